@@ -1,0 +1,5 @@
+# The list of fuzz targets.
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/store_fuzz.cpp)
+  hb_add_fuzzer(hb_store_fuzz store_fuzz.cpp CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/store
+    LIBS hb_store)
+endif()

@@ -1,0 +1,38 @@
+#include "engine/core/ComponentRegistry.hpp"
+
+namespace hb {
+
+ComponentRegistry& ComponentRegistry::Global() {
+  static ComponentRegistry registry;
+  return registry;
+}
+
+TypeInfo& ComponentRegistry::Insert(std::string name, int priority, std::type_index type) {
+  auto info = std::make_unique<TypeInfo>();
+  info->name = std::move(name);
+  info->priority = priority;
+  info->type = type;
+  TypeInfo* raw = info.get();
+  types_.push_back(std::move(info));
+  byName_[raw->name] = raw;
+  byType_[type] = raw;
+  return *raw;
+}
+
+const TypeInfo* ComponentRegistry::Find(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* ComponentRegistry::Find(std::type_index type) const {
+  auto it = byType_.find(type);
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+std::vector<const TypeInfo*> ComponentRegistry::All() const {
+  std::vector<const TypeInfo*> out;
+  for (auto& t : types_) out.push_back(t.get());
+  return out;
+}
+
+}  // namespace hb

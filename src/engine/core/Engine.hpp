@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/time/Clock.hpp"
+#include "engine/time/Rng.hpp"
+
+namespace hb {
+
+class Input;
+class Store;
+class AssetCatalog;
+class TemplateLibrary;
+class SceneManager;
+class AudioSystem;
+class Device;
+class Scene;
+
+/// How an engine is set up: where assets live, where the store is kept, the random seed.
+struct EngineOptions {
+  std::filesystem::path assetDir;  // source assets (scenes, templates, anims); default built in
+  std::filesystem::path genDir;    // generated sprites and sounds; default built in
+  std::filesystem::path storeDir;  // empty: the store lives in memory only
+  bool persistentStore = false;    // true with an empty storeDir: the user's data folder
+  uint64_t seed = 1;
+  bool headless = true;
+};
+
+/// The running engine: the one clock, random generator, input, store, assets, audio and the
+/// scene manager. One exists at a time; components reach it through Engine::Current().
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  const EngineOptions& Options() const { return options_; }
+  Clock& clock() { return clock_; }
+  Rng& rng() { return rng_; }
+  Input& input() { return *input_; }
+  Store& store() { return *store_; }
+  AssetCatalog& assets() { return *assets_; }
+  TemplateLibrary& templates() { return *templates_; }
+  SceneManager& scenes() { return *scenes_; }
+  AudioSystem& audio() { return *audio_; }
+  Device& device() { return *device_; }
+  /// The running scene, or null before the first load.
+  Scene* ActiveScene();
+
+ private:
+  EngineOptions options_;
+  Clock clock_;
+  Rng rng_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Store> store_;
+  std::unique_ptr<AssetCatalog> assets_;
+  std::unique_ptr<TemplateLibrary> templates_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<SceneManager> scenes_;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace hb

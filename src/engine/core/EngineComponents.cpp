@@ -1,0 +1,30 @@
+#include "engine/core/EngineComponents.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/data/ComponentInfo.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/PolygonCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/FollowCamera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TileMapRenderer.hpp"
+
+namespace hb {
+
+void RegisterEngineComponents() {
+  auto& r = ComponentRegistry::Global();
+  // Bodies exist before the colliders that attach to them, whatever order the data lists.
+  r.Add<Rigidbody2D>("Rigidbody2D", -5000);
+  r.Add<BoxCollider2D>("BoxCollider2D", -4900);
+  r.Add<CircleCollider2D>("CircleCollider2D", -4900);
+  r.Add<PolygonCollider2D>("PolygonCollider2D", -4900);
+  r.Add<SpriteRenderer>("SpriteRenderer");
+  r.Add<TileMapRenderer>("TileMapRenderer");
+  r.Add<Animator>("Animator");
+  r.Add<AudioSource>("AudioSource");
+  r.Add<FollowCamera>("FollowCamera");
+}
+
+}  // namespace hb

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace hb {
+
+class Object;
+
+/// The slot table behind Handle: index plus generation. Slot 0 is never used, so a
+/// default handle is null. A freed slot bumps its generation, so old handles read null.
+class ObjectRegistry {
+ public:
+  static void Register(Object* object, uint32_t& slot, uint32_t& generation);
+  static void Unregister(uint32_t slot);
+  static Object* Lookup(uint32_t slot, uint32_t generation) {
+    auto& s = Slots();
+    if (slot == 0 || slot >= s.size()) return nullptr;
+    const Entry& e = s[slot];
+    return e.generation == generation ? e.object : nullptr;
+  }
+  static size_t LiveCount();
+
+ private:
+  struct Entry {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  static std::vector<Entry>& Slots();
+  static std::vector<uint32_t>& FreeList();
+};
+
+}  // namespace hb

@@ -1,0 +1,123 @@
+#include "engine/data/AssetCatalog.hpp"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/WavReader.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/render/AnimatorController.hpp"
+
+namespace hb {
+
+AssetCatalog::AssetCatalog(std::filesystem::path assetDir, std::filesystem::path genDir)
+    : assetDir_(std::move(assetDir)), genDir_(std::move(genDir)) {
+  placeholder_ = std::make_unique<Sprite>();
+  placeholder_->name = "missing";
+  placeholder_->placeholder = true;
+}
+
+AssetCatalog::~AssetCatalog() = default;
+
+void AssetCatalog::LoadSpriteIndex() {
+  indexLoaded_ = true;
+  std::filesystem::path file = genDir_ / "sprites" / "index.json";
+  std::ifstream in(file);
+  if (!in) {
+    Log::Warn("no sprite index at ", file.string(), " (were the assets generated?)");
+    return;
+  }
+  nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
+  if (!index.is_object()) {
+    Log::Error(file.string(), ": the sprite index is not valid JSON");
+    return;
+  }
+  for (auto& [name, e] : index.items()) {
+    if (!e.is_object()) continue;
+    auto s = std::make_unique<Sprite>();
+    s->name = name;
+    s->file = (genDir_ / "sprites" / e.value("file", name + ".png")).string();
+    if (e.contains("size") && e["size"].is_array() && e["size"].size() == 2) {
+      s->width = e["size"][0].get<int>();
+      s->height = e["size"][1].get<int>();
+    }
+    if (e.contains("pivot") && e["pivot"].is_array() && e["pivot"].size() == 2)
+      s->pivot = {e["pivot"][0].get<float>(), e["pivot"][1].get<float>()};
+    s->ppu = e.value("ppu", 64.0f);
+    if (s->ppu <= 0) s->ppu = 64.0f;
+    sprites_[name] = std::move(s);
+  }
+  // The generated checker board is the look of the placeholder when it exists.
+  if (auto it = sprites_.find("missing"); it != sprites_.end()) {
+    *placeholder_ = *it->second;
+    placeholder_->placeholder = true;
+  }
+}
+
+const Sprite* AssetCatalog::FindSprite(std::string_view name) {
+  if (!indexLoaded_) LoadSpriteIndex();
+  auto it = sprites_.find(std::string(name));
+  return it == sprites_.end() ? nullptr : it->second.get();
+}
+
+const Sprite* AssetCatalog::GetSprite(std::string_view name) {
+  if (const Sprite* s = FindSprite(name)) return s;
+  Log::WarnOnce("sprite:" + std::string(name), "missing sprite \"", name,
+                "\" (drawn as a placeholder)");
+  return placeholder_.get();
+}
+
+const Sprite* AssetCatalog::Placeholder() {
+  if (!indexLoaded_) LoadSpriteIndex();
+  return placeholder_.get();
+}
+
+size_t AssetCatalog::SpriteCount() {
+  if (!indexLoaded_) LoadSpriteIndex();
+  return sprites_.size();
+}
+
+AudioClip* AssetCatalog::GetSound(std::string_view name) {
+  std::string key(name);
+  if (auto it = sounds_.find(key); it != sounds_.end()) return it->second.get();
+  auto clip = std::make_unique<AudioClip>();
+  clip->name = key;
+  clip->file = (genDir_ / "sounds" / (key + ".wav")).string();
+  std::string error;
+  if (!WavReader::Read(clip->file, *clip, error)) {
+    Log::WarnOnce("sound:" + key, "missing sound \"", key, "\" (silent): ", error);
+    clip->placeholder = true;
+    clip->samples.clear();
+  }
+  AudioClip* raw = clip.get();
+  sounds_[key] = std::move(clip);
+  return raw;
+}
+
+const AnimatorController* AssetCatalog::GetAnimator(std::string_view name) {
+  std::string key(name);
+  if (auto it = animators_.find(key); it != animators_.end()) return it->second.get();
+  std::filesystem::path file = assetDir_ / "anims" / (key + ".json");
+  std::unique_ptr<AnimatorController> ctrl;
+  std::ifstream in(file);
+  if (!in) {
+    Log::WarnOnce("anim:" + key, "missing animation controller \"", key, "\" (", file.string(),
+                  ")");
+  } else {
+    Json json = Json::parse(in, nullptr, false);
+    std::string error;
+    if (json.is_discarded())
+      error = file.string() + ": not valid JSON";
+    else
+      ctrl = AnimatorController::Parse(json, file.string(), *this, error);
+    if (!ctrl)
+      Log::WarnOnce("anim:" + key, error);
+    else
+      ctrl->name = key;
+  }
+  const AnimatorController* raw = ctrl.get();
+  animators_[key] = std::move(ctrl);
+  return raw;
+}
+
+}  // namespace hb

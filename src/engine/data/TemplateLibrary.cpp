@@ -1,0 +1,78 @@
+#include "engine/data/TemplateLibrary.hpp"
+
+#include <fstream>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/data/DataError.hpp"
+#include "engine/data/LoadContext.hpp"
+#include "engine/data/ObjectBuilder.hpp"
+
+namespace hb {
+
+TemplateLibrary::TemplateLibrary(std::filesystem::path dir, AssetCatalog& assets)
+    : dir_(std::move(dir)), assets_(assets) {}
+
+std::filesystem::path TemplateLibrary::PathOf(std::string_view name) const {
+  return dir_ / (std::string(name) + ".json");
+}
+
+void TemplateLibrary::Add(std::string name, Json json) {
+  cache_[std::move(name)] = std::make_unique<Json>(std::move(json));
+}
+
+const Json* TemplateLibrary::Find(std::string_view name) {
+  std::string key(name);
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second.get();
+  std::unique_ptr<Json> json;
+  // Names are paths inside the templates folder; anything that could climb out is refused.
+  bool safe = !key.empty() && key.find("..") == std::string::npos && key.front() != '/' &&
+              key.find('\\') == std::string::npos && key.find('\0') == std::string::npos;
+  if (!safe) {
+    Log::WarnOnce("template:" + key, "bad template name \"", key, "\"");
+  } else {
+    std::ifstream in(PathOf(key));
+    if (!in) {
+      Log::WarnOnce("template:" + key, "unknown template \"", key, "\" (", PathOf(key).string(),
+                    ")");
+    } else {
+      Json parsed = Json::parse(in, nullptr, false);
+      if (parsed.is_discarded())
+        Log::WarnOnce("template:" + key, PathOf(key).string(), ": not valid JSON");
+      else
+        json = std::make_unique<Json>(std::move(parsed));
+    }
+  }
+  const Json* raw = json.get();
+  cache_[key] = std::move(json);
+  return raw;
+}
+
+GameObject* TemplateLibrary::Instantiate(Scene& scene, std::string_view name, const Vec3* position,
+                                         float rotation, Transform* parent) {
+  const Json* json = Find(name);
+  if (!json) return nullptr;
+  LoadContext ctx(&assets_);
+  ctx.file = PathOf(name).string();
+  GameObject* root = nullptr;
+  scene.BeginBuild();
+  try {
+    root = ObjectBuilder::Build(scene, *json, ctx, nullptr);
+    ctx.RunDeferred();
+  } catch (const DataError& e) {
+    Log::WarnOnce("template-error:" + std::string(name), e.what());
+    if (ctx.root) scene.Discard(ctx.root);  // whatever part of the tree was built
+    scene.EndBuild();
+    return nullptr;
+  }
+  if (parent) root->transform().SetParent(parent, false);
+  if (position) {
+    root->transform().SetPosition(*position);
+    root->transform().SetRotation(rotation);
+  }
+  scene.EndBuild();
+  return root;
+}
+
+}  // namespace hb

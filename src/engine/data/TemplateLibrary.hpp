@@ -1,0 +1,43 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Vec3.hpp"
+
+namespace hb {
+
+class Scene;
+class GameObject;
+class Transform;
+class AssetCatalog;
+using Json = nlohmann::ordered_json;
+
+/// Templates: JSON object trees under assets/templates, named by their path ("Bullet/3" is
+/// assets/templates/Bullet/3.json). Each file is read once; a broken or missing one logs one
+/// line and every placement of it returns null.
+class TemplateLibrary {
+ public:
+  TemplateLibrary(std::filesystem::path dir, AssetCatalog& assets);
+
+  /// Places a template. With a position the root goes there in world space (under parent if
+  /// given); without one it keeps its stored placement, relative to parent if given.
+  GameObject* Instantiate(Scene& scene, std::string_view name, const Vec3* position, float rotation,
+                          Transform* parent);
+  /// The parsed file, or null (logged once) when missing or not valid JSON.
+  const Json* Find(std::string_view name);
+  /// Registers a template from memory (tests, generated content).
+  void Add(std::string name, Json json);
+  std::filesystem::path PathOf(std::string_view name) const;
+
+ private:
+  std::filesystem::path dir_;
+  AssetCatalog& assets_;
+  std::unordered_map<std::string, std::unique_ptr<Json>> cache_;
+};
+
+}  // namespace hb

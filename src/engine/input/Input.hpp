@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/input/InputEvent.hpp"
+#include "engine/input/Touch.hpp"
+#include "engine/math/Vec2.hpp"
+
+namespace hb {
+
+/// Keys, axes, buttons, touches, the pointer and game controllers, as of this frame. Events
+/// come from the platform or from scripted input through Apply; BeginFrame clears the edges.
+class Input {
+ public:
+  void BeginFrame();
+  void Apply(const InputEvent& e);
+  /// Lifts every key, touch and button, as when the window loses focus.
+  void ReleaseAll();
+
+  // Keys by SDL name, case-insensitive ("Right", "a", "Space", "0", "Keypad +").
+  bool GetKey(std::string_view name) const;
+  bool GetKeyDown(std::string_view name) const;
+  bool GetKeyUp(std::string_view name) const;
+  /// "Horizontal" and "Vertical" (arrows and WASD: -1, 0 or 1 at once) and
+  /// "Mouse ScrollWheel"; unknown axes read 0.
+  float GetAxisRaw(std::string_view axis) const;
+  /// "Fire1" (left mouse button or left Ctrl) and "Space".
+  bool GetButton(std::string_view button) const;
+  bool GetButtonDown(std::string_view button) const;
+  bool GetButtonUp(std::string_view button) const;
+
+  int TouchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& GetTouch(int i) const { return touches_[static_cast<size_t>(i)]; }
+  const std::vector<Touch>& Touches() const { return touches_; }
+  /// Pointer position in screen pixels, y up.
+  Vec2 MousePosition() const { return mouse_; }
+  bool GetMouseButton(int button) const;
+  bool GetMouseButtonDown(int button) const;
+
+  float PadAxis(std::string_view name) const;
+  bool PadButton(std::string_view name) const;
+  bool PadButtonDown(std::string_view name) const;
+
+  bool QuitRequested() const { return quit_; }
+  bool FocusLostThisFrame() const { return focusLost_; }
+  /// Screen size in pixels, for flipping y and converting canvas positions.
+  void SetScreenSize(Vec2 size) { screen_ = size; }
+  Vec2 ScreenSize() const { return screen_; }
+
+  static std::string Normalize(std::string_view name);
+
+ private:
+  void TouchEvent(int id, Vec2 pos, TouchPhase phase);
+  std::unordered_set<std::string> held_, down_, up_;
+  std::unordered_set<int> mouseHeld_, mouseDown_, mouseUp_;
+  std::unordered_map<std::string, float> padAxes_;
+  std::unordered_set<std::string> padHeld_, padDown_;
+  std::vector<Touch> touches_;
+  Vec2 mouse_;
+  Vec2 screen_{1920, 1080};
+  float wheel_ = 0;
+  bool quit_ = false;
+  bool focusLost_ = false;
+};
+
+}  // namespace hb

@@ -1,0 +1,173 @@
+#include "engine/render/RenderWorld.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/FollowCamera.hpp"
+#include "engine/render/RenderBackend.hpp"
+#include "engine/render/SortingLayers.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TileMapRenderer.hpp"
+
+namespace hb {
+namespace {
+
+template <class T>
+void Erase(std::vector<T*>& v, T* p) {
+  v.erase(std::remove(v.begin(), v.end(), p), v.end());
+}
+
+}  // namespace
+
+RenderWorld::RenderWorld(Scene& scene) : scene_(scene) {}
+RenderWorld::~RenderWorld() = default;
+
+void RenderWorld::Add(SpriteRenderer& r) {
+  sprites_.push_back(&r);
+}
+void RenderWorld::Remove(SpriteRenderer& r) {
+  Erase(sprites_, &r);
+}
+void RenderWorld::Add(TileMapRenderer& r) {
+  tiles_.push_back(&r);
+}
+void RenderWorld::Remove(TileMapRenderer& r) {
+  Erase(tiles_, &r);
+}
+void RenderWorld::Add(Animator& a) {
+  animators_.push_back(&a);
+}
+void RenderWorld::Remove(Animator& a) {
+  Erase(animators_, &a);
+}
+void RenderWorld::Add(FollowCamera& c) {
+  cameras_.push_back(&c);
+}
+void RenderWorld::Remove(FollowCamera& c) {
+  Erase(cameras_, &c);
+}
+
+void RenderWorld::Animate() {
+  const Clock& clock = scene_.engine().clock();
+  std::vector<Animator*> list = animators_;  // events may add or remove animators
+  for (Animator* a : list) {
+    if (std::find(animators_.begin(), animators_.end(), a) == animators_.end()) continue;
+    if (a->IsActiveAndEnabled()) a->Tick(clock.DeltaTime(), clock.UnscaledDeltaTime());
+  }
+}
+
+void RenderWorld::UpdateCameras() {
+  const Clock& clock = scene_.engine().clock();
+  for (FollowCamera* c : cameras_)
+    if (c->IsActiveAndEnabled()) c->Track(clock.DeltaTime(), clock.Time());
+}
+
+FollowCamera* RenderWorld::MainCamera() const {
+  for (FollowCamera* c : cameras_)
+    if (c->IsActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+void RenderWorld::Render(RenderBackend& backend) {
+  FollowCamera* cam = MainCamera();
+  Vec2 view = backend.ViewSize();
+  backend.Begin(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
+  if (!cam || view.x <= 0 || view.y <= 0) {
+    backend.End();
+    return;
+  }
+  float ppu = view.y / (2.0f * cam->orthographicSize);
+  Vec2 centre = cam->ViewCentre();
+  auto toScreen = [&](Vec2 w) {
+    return Vec2{(w.x - centre.x) * ppu + view.x * 0.5f, view.y * 0.5f - (w.y - centre.y) * ppu};
+  };
+  float halfW = view.x * 0.5f / ppu, halfH = view.y * 0.5f / ppu;
+
+  struct Item {
+    int layer;
+    int order;
+    uint64_t seq;
+    SpriteRenderer* sprite;
+    TileMapRenderer* tiles;
+  };
+  std::vector<Item> items;
+  items.reserve(sprites_.size() + tiles_.size());
+  for (SpriteRenderer* s : sprites_) {
+    if (!s->IsActiveAndEnabled() || !s->sprite || s->color.a <= 0) continue;
+    items.push_back(
+        {s->SortingLayerIndex(), s->sortingOrder, s->gameObject().CreationOrder(), s, nullptr});
+  }
+  for (TileMapRenderer* t : tiles_) {
+    if (!t->IsActiveAndEnabled()) continue;
+    items.push_back({SortingLayers::IndexOf(t->sortingLayer), t->sortingOrder,
+                     t->gameObject().CreationOrder(), nullptr, t});
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.seq < b.seq;
+  });
+
+  for (const Item& it : items) {
+    if (it.sprite) {
+      SpriteRenderer& r = *it.sprite;
+      const Sprite& sp = *r.sprite;
+      Vec2 size = sp.WorldSize();
+      float x0 = -sp.pivot.x * size.x, x1 = x0 + size.x;
+      float y0 = -sp.pivot.y * size.y, y1 = y0 + size.y;
+      // A flip mirrors the image about its pivot: the image's left edge lands on the right.
+      if (r.flipX) x0 = -x0, x1 = -x1;
+      if (r.flipY) y0 = -y0, y1 = -y1;
+      Affine2 m = r.transform().WorldMatrix();
+      Vec2 w[4] = {m.Apply({x0, y1}), m.Apply({x1, y1}), m.Apply({x1, y0}), m.Apply({x0, y0})};
+      float minX = w[0].x, maxX = w[0].x, minY = w[0].y, maxY = w[0].y;
+      for (const Vec2& p : w) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+      }
+      if (maxX < centre.x - halfW || minX > centre.x + halfW || maxY < centre.y - halfH ||
+          minY > centre.y + halfH)
+        continue;
+      Vec2 s[4] = {toScreen(w[0]), toScreen(w[1]), toScreen(w[2]), toScreen(w[3])};
+      backend.DrawSprite(sp, s, r.color, r.material == SpriteMaterial::FlashWhite);
+    } else {
+      TileMapRenderer& t = *it.tiles;
+      Vec2 origin = t.topLeft + t.transform().Position().xy();
+      int cx0 =
+          std::max(0, static_cast<int>(std::floor((centre.x - halfW - origin.x) / t.tileSize)));
+      int cx1 = std::min(t.width - 1,
+                         static_cast<int>(std::floor((centre.x + halfW - origin.x) / t.tileSize)));
+      int cy0 =
+          std::max(0, static_cast<int>(std::floor((origin.y - (centre.y + halfH)) / t.tileSize)));
+      int cy1 = std::min(
+          t.height - 1, static_cast<int>(std::floor((origin.y - (centre.y - halfH)) / t.tileSize)));
+      for (int y = cy0; y <= cy1; ++y) {
+        for (int x = cx0; x <= cx1; ++x) {
+          uint32_t gid = t.gids[static_cast<size_t>(y * t.width + x)];
+          int local = 0;
+          const Tileset* ts = t.TilesetFor(gid, local);
+          if (!ts) continue;
+          int col = local % ts->columns, row = local / ts->columns;
+          int sx = ts->margin + col * (ts->tileWidth + ts->spacing);
+          int sy = ts->margin + row * (ts->tileHeight + ts->spacing);
+          float wx = origin.x + x * t.tileSize, wy = origin.y - y * t.tileSize;
+          Vec2 c[4] = {toScreen({wx, wy}), toScreen({wx + t.tileSize, wy}),
+                       toScreen({wx + t.tileSize, wy - t.tileSize}),
+                       toScreen({wx, wy - t.tileSize})};
+          // Tiled's flip flags: horizontal, vertical, anti-diagonal.
+          if (gid & 0x80000000u) std::swap(c[0], c[1]), std::swap(c[3], c[2]);
+          if (gid & 0x40000000u) std::swap(c[0], c[3]), std::swap(c[1], c[2]);
+          backend.DrawImageRegion(ts->image, sx, sy, ts->tileWidth, ts->tileHeight, c, t.color);
+        }
+      }
+    }
+  }
+  backend.End();
+}
+
+}  // namespace hb

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+namespace hb {
+
+class Scene;
+class SpriteRenderer;
+class TileMapRenderer;
+class Animator;
+class FollowCamera;
+class RenderBackend;
+
+/// What a scene draws and animates: its sprite and tile renderers, animators and cameras.
+/// Components register themselves while enabled.
+class RenderWorld {
+ public:
+  explicit RenderWorld(Scene& scene);
+  ~RenderWorld();
+
+  void Add(SpriteRenderer& r);
+  void Remove(SpriteRenderer& r);
+  void Add(TileMapRenderer& r);
+  void Remove(TileMapRenderer& r);
+  void Add(Animator& a);
+  void Remove(Animator& a);
+  void Add(FollowCamera& c);
+  void Remove(FollowCamera& c);
+
+  /// Ticks every enabled animator (their events may create and remove objects).
+  void Animate();
+  /// Moves the cameras after the late updates.
+  void UpdateCameras();
+  /// The camera that draws: the first enabled one, or null.
+  FollowCamera* MainCamera() const;
+  /// Draws the frame through the main camera, sorted by layer, order, then creation.
+  void Render(RenderBackend& backend);
+  size_t SpriteCount() const { return sprites_.size(); }
+
+ private:
+  Scene& scene_;
+  std::vector<SpriteRenderer*> sprites_;
+  std::vector<TileMapRenderer*> tiles_;
+  std::vector<Animator*> animators_;
+  std::vector<FollowCamera*> cameras_;
+};
+
+}  // namespace hb
