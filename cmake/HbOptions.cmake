@@ -1,7 +1,7 @@
 # Compile options shared by every target of the project.
 add_library(hb_options INTERFACE)
-target_compile_options(hb_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
-  -Wno-missing-field-initializers)
+target_compile_options(hb_options INTERFACE -Wall -Wextra -Wpedantic
+  -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 if(HB_WERROR)
   target_compile_options(hb_options INTERFACE -Werror)
 endif()

@@ -3,3 +3,5 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/store_fuzz.cpp)
   hb_add_fuzzer(hb_store_fuzz store_fuzz.cpp CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/store
     LIBS hb_store)
 endif()
+hb_add_fuzzer(hb_data_fuzz data_fuzz.cpp CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/data
+  LIBS hb_engine)

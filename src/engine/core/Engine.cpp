@@ -36,7 +36,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(optio
     if (options_.persistentStore) Log::Warn("no user data folder: progress is kept in memory only");
     store_ = std::make_unique<Store>();
   } else {
-    store_ = std::make_unique<Store>(storeDir);
+    store_ = std::make_unique<Store>(storeDir, [](const std::string& m) { Log::Warn("store: ", m); });
   }
   assets_ = std::make_unique<AssetCatalog>(options_.assetDir, options_.genDir);
   templates_ = std::make_unique<TemplateLibrary>(options_.assetDir / "templates", *assets_);

@@ -10,6 +10,7 @@
 #include "engine/render/FollowCamera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TileMapRenderer.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace hb {
 
@@ -25,6 +26,7 @@ void RegisterEngineComponents() {
   r.Add<Animator>("Animator");
   r.Add<AudioSource>("AudioSource");
   r.Add<FollowCamera>("FollowCamera");
+  r.Add<Image>("Image");
 }
 
 }  // namespace hb

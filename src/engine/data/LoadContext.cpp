@@ -48,6 +48,9 @@ void LoadContext::Expected(const std::string& what, const Json& found) const {
 }
 
 std::string LoadContext::Describe(const Json& value) {
+  // Lists and objects are summed up: their text could be huge or nested without end.
+  if (value.is_array()) return "a list of " + std::to_string(value.size()) + " entries";
+  if (value.is_object()) return "an object with " + std::to_string(value.size()) + " keys";
   std::string s = value.dump();
   if (s.size() > 60) s = s.substr(0, 57) + "...";
   return s;

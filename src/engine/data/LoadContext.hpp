@@ -25,6 +25,8 @@ class LoadContext {
 
   /// The root of the template instance being built: "@Path/To/Child" references start here.
   GameObject* root = nullptr;
+  /// Nesting of the object being built (children of children...), bounded against bad data.
+  int depth = 0;
   /// A Tiled object id of the map being loaded (null when not found).
   std::function<GameObject*(int64_t id)> resolveMapObject;
 

@@ -12,6 +12,8 @@
 namespace hb {
 namespace {
 
+constexpr int kMaxDepth = 32;  // children of children..., bounded against bad data
+
 bool IsComment(const std::string& key) {
   return key.starts_with("//");
 }
@@ -143,11 +145,15 @@ GameObject* ObjectBuilder::Build(Scene& scene, const Json& node, LoadContext& ct
       }
     } else if (key == "children") {
       if (!value.is_array()) ctx.Expected("a list of child objects", value);
+      if (ctx.depth >= kMaxDepth)
+        ctx.Fail("objects nested deeper than " + std::to_string(kMaxDepth));
       std::string self = ctx.object;
+      ++ctx.depth;
       for (const Json& child : value) {
         Build(scene, child, ctx, o);
         ctx.object = self;
       }
+      --ctx.depth;
     } else {
       ctx.Fail("unknown key (known: name, tag, layer, active, transform, components, children)");
     }

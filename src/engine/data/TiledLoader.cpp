@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -397,7 +398,13 @@ bool TiledLoader::Load(Scene& scene, const std::filesystem::path& file, std::str
     error = "cannot read " + file.string();
     return false;
   }
-  Json json = Json::parse(in, nullptr, false);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return LoadText(scene, text, file, error);
+}
+
+bool TiledLoader::LoadText(Scene& scene, const std::string& text, const std::filesystem::path& file,
+                           std::string& error) {
+  Json json = Json::parse(text, nullptr, false);
   if (json.is_discarded()) {
     error = file.string() + ": not valid JSON";
     return false;

@@ -1,0 +1,45 @@
+// The game executable: parses the command line, picks the window or the headless backend and
+// runs the main loop on the first scene.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/platform/CommandLine.hpp"
+#include "engine/platform/Runner.hpp"
+#include "game/GameComponents.hpp"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  hb::CommandLine cli;
+  std::string error;
+  if (!cli.Parse(args, error)) {
+    std::fprintf(stderr, "hullbreach: %s\n%s", error.c_str(), hb::CommandLine::Usage());
+    return 2;
+  }
+  if (cli.help) {
+    std::fputs(hb::CommandLine::Usage(), stdout);
+    return 0;
+  }
+  hb::RegisterGameComponents();
+  hb::EngineOptions options;
+  options.seed = cli.seed;
+  options.headless = cli.headless;
+  options.storeDir = cli.store;
+  options.persistentStore = true;
+  hb::Engine engine(options);
+  if (!engine.scenes().LoadScene(cli.scene.empty() ? "Level1" : cli.scene)) return 2;
+
+  hb::Runner::Options run;
+  run.frames = cli.frames;
+  run.headless = cli.headless;
+  run.inputFile = cli.input;
+  run.dumpFile = cli.dump;
+  run.screenshotFile = cli.screenshot;
+  run.bench = cli.bench;
+  hb::Runner::Platform platform;
+  hb::Runner runner(engine, run, platform);
+  return runner.Run();
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+
+namespace hb {
+
+template <class T>
+class ComponentInfo;
+class AudioSource;
+class PlayerMove;
+
+/// The relay on enemy, door and effect animations: the frames that remove the object, play its
+/// sounds and end the player's teleport.
+class AnimationDext : public Component {
+ public:
+  static void Describe(ComponentInfo<AnimationDext>& info);
+
+  Handle<GameObject> Monster;  // the object to remove; this one when absent
+  float TempoDistruzione = 0;
+  std::vector<AudioClip*> Sound;
+  Handle<AudioSource> SoundStep;
+  float radius = 1;
+  int randomRicompensa = 0;
+  Handle<PlayerMove> PlayerScript;
+  Handle<GameObject> DoorOpen;
+
+  void Start() override;
+  void Dext();
+  void Fade();
+  void DoorOpenOff();
+  void AudoS() { Play(0, 0.1f); }
+  void BigAudoS() { Play(0, 0.5f); }
+  void AudoHit() { Play(3, 0.5f); }
+  void AudoDex() { Play(1, 0.5f); }
+  void AudioColpire() { Play(2, 0.5f); }
+
+ private:
+  void Play(size_t clip, float volume);
+};
+
+}  // namespace hb

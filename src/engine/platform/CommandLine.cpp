@@ -1,0 +1,73 @@
+#include "engine/platform/CommandLine.hpp"
+
+#include <charconv>
+
+namespace hb {
+
+const char* CommandLine::Usage() {
+  return "usage: hullbreach [--scene NAME|FILE.tmj] [--headless] [--frames N] [--seed N]\n"
+         "                  [--input FILE] [--store DIR] [--dump FILE] [--screenshot FILE]\n"
+         "                  [--bench] [--lang N]\n";
+}
+
+bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  auto number = [&](const std::string& opt, const std::string& text, auto& out) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+      error = opt + " expects a whole number, got \"" + text + "\"";
+      return false;
+    }
+    return true;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " expects a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless")
+      headless = true;
+    else if (a == "--bench")
+      bench = true;
+    else if (a == "--help" || a == "-h")
+      help = true;
+    else if (a == "--scene") {
+      if (!value(scene)) return false;
+    } else if (a == "--input") {
+      if (!value(input)) return false;
+    } else if (a == "--store") {
+      if (!value(store)) return false;
+    } else if (a == "--dump") {
+      if (!value(dump)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(screenshot)) return false;
+    } else if (a == "--frames") {
+      if (!value(v) || !number(a, v, frames)) return false;
+      if (frames < 0) {
+        error = "--frames must not be negative";
+        return false;
+      }
+    } else if (a == "--seed") {
+      if (!value(v) || !number(a, v, seed)) return false;
+    } else if (a == "--lang") {
+      int l = 0;
+      if (!value(v) || !number(a, v, l)) return false;
+      if (l < 0 || l > 4) {
+        error = "--lang expects 0 (English) to 4 (German)";
+        return false;
+      }
+      lang = l;
+    } else {
+      error = "unknown option \"" + a + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace hb

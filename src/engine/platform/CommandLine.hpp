@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hb {
+
+/// The options of `hullbreach [--scene NAME] [--headless] [--frames N] [--seed N] [--input FILE]
+/// [--store DIR] [--dump FILE] [--screenshot FILE] [--bench] [--lang N]`.
+struct CommandLine {
+  std::string scene;
+  bool headless = false;
+  int64_t frames = 0;  // 0: run until quit (windowed) — headless runs need a count
+  uint64_t seed = 1;
+  std::string input;
+  std::string store;
+  std::string dump;
+  std::string screenshot;
+  bool bench = false;
+  std::optional<int> lang;
+  bool help = false;
+
+  /// Parses argv; on a bad option returns false with a message.
+  bool Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* Usage();
+};
+
+}  // namespace hb

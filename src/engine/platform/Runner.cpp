@@ -1,0 +1,130 @@
+#include "engine/platform/Runner.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <numeric>
+
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/data/StateDump.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/RenderBackend.hpp"
+#include "engine/render/RenderWorld.hpp"
+#include "engine/store/Store.hpp"
+
+namespace hb {
+
+Runner::Runner(Engine& engine, Options options, Platform platform)
+    : engine_(engine), options_(std::move(options)), platform_(std::move(platform)) {}
+
+void Runner::Frame(double seconds) {
+  Input& input = engine_.input();
+  input.BeginFrame();
+  if (platform_.poll) platform_.poll(input);
+  Vec2 screen = input.ScreenSize();
+  for (const InputEvent& e : script_.EventsFor(frame_, screen.x, screen.y)) input.Apply(e);
+
+  Clock& clock = engine_.clock();
+  clock.BeginFrame(seconds);
+  if (Scene* scene = engine_.ActiveScene()) {
+    scene->BeginFrame();
+    scene->FixedStep();
+    scene->UpdateStep();
+    scene->TimerStep();
+    scene->AnimateStep();
+    scene->LateStep();
+    engine_.audio().Tick(clock.UnscaledDeltaTime());
+    if (platform_.window) scene->render().Render(*platform_.window);
+    scene->EndFrame();
+  }
+  engine_.scenes().AfterFrame();
+  Store& store = engine_.store();
+  if (input.FocusLostThisFrame())
+    store.Flush();  // the app may be killed in the background
+  else
+    store.FlushIfDue(clock.UnscaledTime());
+  ++frame_;
+}
+
+int Runner::Run() {
+  if (!options_.inputFile.empty()) {
+    std::string error;
+    if (!script_.Load(options_.inputFile, error)) {
+      Log::Error(error);
+      return 2;
+    }
+  }
+  if (options_.headless && options_.frames <= 0) {
+    Log::Error("a headless run needs --frames N");
+    return 2;
+  }
+  using Clock = std::chrono::steady_clock;
+  while (options_.frames <= 0 || frame_ < options_.frames) {
+    double dt = 1.0 / 60.0;
+    if (!options_.headless && platform_.frameSeconds) dt = platform_.frameSeconds();
+    auto t0 = Clock::now();
+    Frame(dt);
+    auto t1 = Clock::now();
+    if (options_.bench)
+      frameMs_.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    if (engine_.input().QuitRequested()) break;
+  }
+  return Finish() ? 0 : 1;
+}
+
+bool Runner::Finish() {
+  bool ok = true;
+  Scene* scene = engine_.ActiveScene();
+  if (!options_.screenshotFile.empty() && scene) {
+    std::unique_ptr<RenderBackend> offscreen;
+    RenderBackend* backend = platform_.window;
+    if (!backend && platform_.offscreen) {
+      offscreen = platform_.offscreen();
+      backend = offscreen.get();
+    }
+    std::string error;
+    if (!backend) {
+      Log::Error("no renderer for the screenshot");
+      ok = false;
+    } else {
+      scene->render().Render(*backend);
+      if (!backend->SaveScreenshot(options_.screenshotFile, error)) {
+        Log::Error("screenshot: ", error);
+        ok = false;
+      }
+    }
+  }
+  if (!options_.dumpFile.empty() && scene) {
+    std::string error;
+    if (!StateDump::Write(*scene, frame_, options_.dumpFile, error)) {
+      Log::Error("dump: ", error);
+      ok = false;
+    }
+  }
+  if (!engine_.store().Flush()) {
+    Log::Error("the store could not be saved: ", engine_.store().LastError());
+    ok = false;
+  }
+  if (options_.bench && !frameMs_.empty()) {
+    std::vector<double> v = frameMs_;
+    std::sort(v.begin(), v.end());
+    double sum = std::accumulate(v.begin(), v.end(), 0.0);
+    auto pct = [&](double p) {
+      size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+      return v[std::min(i, v.size() - 1)];
+    };
+    double mean = sum / static_cast<double>(v.size());
+    std::printf(
+        "frames: %zu\nmean_ms: %.4f\np50_ms: %.4f\np99_ms: %.4f\nmax_ms: %.4f\n"
+        "sim_fps: %.1f\n",
+        v.size(), mean, pct(0.5), pct(0.99), v.back(),
+        sum > 0 ? 1000.0 * static_cast<double>(v.size()) / sum : 0.0);
+  }
+  return ok;
+}
+
+}  // namespace hb

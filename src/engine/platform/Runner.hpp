@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/ScriptedInput.hpp"
+
+namespace hb {
+
+class Engine;
+class Input;
+class RenderBackend;
+
+/// The main loop, the same for the window and for headless runs: input (platform events and
+/// scripted input) -> the scene's frame -> audio -> render -> removals -> scene switch -> store
+/// flush when due. Headless runs use exact 1/60 s frames.
+class Runner {
+ public:
+  struct Options {
+    int64_t frames = 0;  // 0: until quit
+    bool headless = true;
+    std::string inputFile;
+    std::string dumpFile;
+    std::string screenshotFile;
+    bool bench = false;
+  };
+  struct Platform {
+    /// Feeds this frame's events into input; sets the screen size.
+    std::function<void(Input&)> poll;
+    /// The window's backend, or null when headless.
+    RenderBackend* window = nullptr;
+    /// Makes an off-screen backend for a headless screenshot (may be empty).
+    std::function<std::unique_ptr<RenderBackend>()> offscreen;
+    /// Real seconds since the last call (window runs).
+    std::function<double()> frameSeconds;
+  };
+
+  Runner(Engine& engine, Options options, Platform platform);
+  /// Runs the loop on the engine's running scene; returns the process exit code.
+  int Run();
+  /// One frame (exposed for tests and benchmarks).
+  void Frame(double seconds);
+  int64_t FramesRun() const { return frame_; }
+  const std::vector<double>& FrameTimesMs() const { return frameMs_; }
+
+ private:
+  bool Finish();
+  Engine& engine_;
+  Options options_;
+  Platform platform_;
+  ScriptedInput script_;
+  int64_t frame_ = 0;
+  std::vector<double> frameMs_;
+};
+
+}  // namespace hb

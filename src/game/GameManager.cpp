@@ -1,0 +1,661 @@
+#include "game/GameManager.hpp"
+
+#include <algorithm>
+
+#include "audio/SoundManager.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/data/ComponentInfo.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/store/Store.hpp"
+#include "engine/time/Random.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/LoadingBar.hpp"
+#include "player/PlayerMove.hpp"
+#include "player/WeaponTable.hpp"
+#include "services/PlayGameService.hpp"
+#include "ui/MenuScript.hpp"
+#include "ui/UI_script.hpp"
+
+namespace hb {
+namespace {
+
+Store& TheStore() {
+  return Engine::Current().store();
+}
+
+struct IntKey {
+  const char* key;
+  int GameManager::*field;
+  int fallback;
+};
+struct FloatKey {
+  const char* key;
+  float GameManager::*field;
+};
+
+// Every field that lives in the store, with its key.
+constexpr IntKey kIntKeys[] = {
+    {"PlayerVitaMassima", &GameManager::PlayerVitaMassima, 0},
+    {"CounterEnemy", &GameManager::CounterEnemy, 0},
+    {"SelectJoypad", &GameManager::SelectJoypad, 0},
+    {"MiraAssistita", &GameManager::MiraAssistita, 0},
+    {"numeroArma", &GameManager::numeroArma, 0},
+    {"SecondaArma", &GameManager::SecondaArma, 0},
+    {"SpecialDrone", &GameManager::SpecialDrone, 0},
+    {"ArmaSpeciale1", &GameManager::ArmaSpeciale1, 0},
+    {"ArmaSpeciale2", &GameManager::ArmaSpeciale2, 0},
+    {"ArmaSpeciale3", &GameManager::ArmaSpeciale3, 0},
+    {"ArmaSpeciale4", &GameManager::ArmaSpeciale4, 0},
+    {"ArmaSpeciale5", &GameManager::ArmaSpeciale5, 0},
+    {"ArmaSpeciale6", &GameManager::ArmaSpeciale6, 1},  // weapon 20 is everyone's from the start
+    {"StelleLV1", &GameManager::StelleLV1, 0},
+    {"StelleLV2", &GameManager::StelleLV2, 0},
+    {"StelleLV3", &GameManager::StelleLV3, 0},
+    {"StelleLV4", &GameManager::StelleLV4, 0},
+    {"StelleLV5", &GameManager::StelleLV5, 0},
+    {"StelleLV6", &GameManager::StelleLV6, 0},
+    {"StelleLV7", &GameManager::StelleLV7, 0},
+    {"StelleLV8", &GameManager::StelleLV8, 0},
+    {"StelleLV9", &GameManager::StelleLV9, 0},
+    {"StelleLV10", &GameManager::StelleLV10, 0},
+    {"SalvaDrone", &GameManager::SalvaDrone, 0},
+    {"BombaEmp", &GameManager::BombaEmp, 0},
+    {"Punteggio", &GameManager::Punteggio, 0},
+    {"AreaSegreta", &GameManager::AreaSegreta, 0},
+    {"zombi", &GameManager::zombi, 0},
+    {"AcquistoBombe", &GameManager::AcquistoBombe, 0},
+    {"AquistoArmi", &GameManager::AquistoArmi, 0},
+    {"Orde", &GameManager::Orde, 0},
+    {"invincibile", &GameManager::invincibile, 0},
+    {"SavedLanguage", &GameManager::SavedLanguage, 0},
+    {"Salvaintro", &GameManager::Salvaintro, 0},
+    {"intSaveTutoWeapon", &GameManager::intSaveTutoWeapon, 0},
+    {"NumeroArma1", &GameManager::NumeroArma1, 0},
+    {"NumeroArma2", &GameManager::NumeroArma2, 0},
+    {"playerVita", &GameManager::playerVita, 0},
+    {"arenaMode", &GameManager::arenaMode, 0},
+};
+
+constexpr FloatKey kFloatKeys[] = {
+    {"ResistenzaWeapon", &GameManager::ResistenzaWeapon},
+    {"ResistenzaPrimaArma", &GameManager::ResistenzaPrimaArma},
+    {"ResistenzasecondaArma", &GameManager::ResistenzasecondaArma},
+    {"DroneFillMouth", &GameManager::DroneFillMouth},
+    {"VelocitàSottotitoli", &GameManager::VelocitaSottotitoli},
+};
+
+constexpr int kIgnoredLayerPairs[][2] = {
+    {6, 7},  {6, 8},   {6, 6},   {8, 8},   {14, 8},  {15, 12}, {16, 8},  {16, 17}, {17, 14},
+    {16, 6}, {18, 14}, {18, 8},  {10, 19}, {14, 21}, {8, 20},  {19, 16}, {22, 6},  {22, 7},
+    {22, 8}, {22, 14}, {22, 15}, {22, 18}, {22, 19}, {22, 20}, {22, 21},
+};
+
+/// A stored weapon number the table does not know reads as the basic weapon.
+int SaneWeapon(int n) {
+  return n < 0 || n > WeaponTable::kCount ? 1 : n;
+}
+
+}  // namespace
+
+void GameManager::Describe(ComponentInfo<GameManager>& info) {
+  info.field("Level", &GameManager::Level)
+      .field("TitoloMappa", &GameManager::TitoloMappa)
+      .field("Prossimolivello", &GameManager::Prossimolivello)
+      .field("PlayerVitaMassima", &GameManager::PlayerVitaMassima)
+      .field("Playerscript", &GameManager::Playerscript)
+      .field("TempoBloccoPlayer", &GameManager::TempoBloccoPlayer)
+      .field("PlayerBlock", &GameManager::PlayerBlock)
+      .field("TempoDiAttesaDeath", &GameManager::TempoDiAttesaDeath)
+      .field("CounterEnemy", &GameManager::CounterEnemy)
+      .field("PlayerService", &GameManager::PlayerService)
+      .field("SelectJoypad", &GameManager::SelectJoypad)
+      .field("MiraAssistita", &GameManager::MiraAssistita)
+      .field("SManager", &GameManager::SManager)
+      .field("numeroArma", &GameManager::numeroArma)
+      .field("DannoArma", &GameManager::DannoArma)
+      .field("DannoBoss", &GameManager::DannoBoss)
+      .field("ImmagineArma", &GameManager::ImmagineArma)
+      .field("TimeShoot", &GameManager::TimeShoot)
+      .field("TreColpi", &GameManager::TreColpi)
+      .field("QuartaArma", &GameManager::QuartaArma)
+      .field("QuintaArma", &GameManager::QuintaArma)
+      .field("SecondaArma", &GameManager::SecondaArma)
+      .field("PrimaArma", &GameManager::PrimaArma)
+      .field("ResistenzaWeapon", &GameManager::ResistenzaWeapon)
+      .field("QuantitaDiresistenza", &GameManager::QuantitaDiresistenza)
+      .field("ResistenzaPrimaArma", &GameManager::ResistenzaPrimaArma)
+      .field("ResistenzasecondaArma", &GameManager::ResistenzasecondaArma)
+      .field("Menu", &GameManager::Menu)
+      .field("Messagge", &GameManager::Messagge)
+      .field("SpecialDrone", &GameManager::SpecialDrone)
+      .field("ArmaSpeciale1", &GameManager::ArmaSpeciale1)
+      .field("ArmaSpeciale2", &GameManager::ArmaSpeciale2)
+      .field("ArmaSpeciale3", &GameManager::ArmaSpeciale3)
+      .field("ArmaSpeciale4", &GameManager::ArmaSpeciale4)
+      .field("ArmaSpeciale5", &GameManager::ArmaSpeciale5)
+      .field("ArmaSpeciale6", &GameManager::ArmaSpeciale6)
+      .field("StelleLV1", &GameManager::StelleLV1)
+      .field("StelleLV2", &GameManager::StelleLV2)
+      .field("StelleLV3", &GameManager::StelleLV3)
+      .field("StelleLV4", &GameManager::StelleLV4)
+      .field("StelleLV5", &GameManager::StelleLV5)
+      .field("StelleLV6", &GameManager::StelleLV6)
+      .field("StelleLV7", &GameManager::StelleLV7)
+      .field("StelleLV8", &GameManager::StelleLV8)
+      .field("StelleLV9", &GameManager::StelleLV9)
+      .field("StelleLV10", &GameManager::StelleLV10)
+      .field("CoinLevel", &GameManager::CoinLevel)
+      .field("EnemyConteggio", &GameManager::EnemyConteggio)
+      .field("SecondaStellaMassimoNemici", &GameManager::SecondaStellaMassimoNemici)
+      .field("SecondaStellaMassimoCoin", &GameManager::SecondaStellaMassimoCoin)
+      .field("SecondaStellaMassimoMorti", &GameManager::SecondaStellaMassimoMorti)
+      .field("TerzaStellaMassimoNemici", &GameManager::TerzaStellaMassimoNemici)
+      .field("TerzaStellaMassimoCoin", &GameManager::TerzaStellaMassimoCoin)
+      .field("TerzaStellaMassimoMorti", &GameManager::TerzaStellaMassimoMorti)
+      .field("NumeroLivello", &GameManager::NumeroLivello)
+      .field("ContDeath", &GameManager::ContDeath)
+      .field("SalvaDrone", &GameManager::SalvaDrone)
+      .field("DroneFillMouth", &GameManager::DroneFillMouth)
+      .field("BombaEmp", &GameManager::BombaEmp)
+      .field("Punteggio", &GameManager::Punteggio)
+      .field("AreaSegreta", &GameManager::AreaSegreta)
+      .field("zombi", &GameManager::zombi)
+      .field("AcquistoBombe", &GameManager::AcquistoBombe)
+      .field("AquistoArmi", &GameManager::AquistoArmi)
+      .field("Orde", &GameManager::Orde)
+      .field("invincibile", &GameManager::invincibile)
+      .field("SavedLanguage", &GameManager::SavedLanguage)
+      .field("VelocitàSottotitoli", &GameManager::VelocitaSottotitoli)
+      .field("Salvaintro", &GameManager::Salvaintro)
+      .field("intSaveTutoWeapon", &GameManager::intSaveTutoWeapon)
+      .field("DistruggiTuttoArena", &GameManager::DistruggiTuttoArena)
+      .field("ArenaStop", &GameManager::ArenaStop)
+      .field("InArena", &GameManager::InArena)
+      .field("NumeroArma1", &GameManager::NumeroArma1)
+      .field("NumeroArma2", &GameManager::NumeroArma2)
+      .field("playerVita", &GameManager::playerVita)
+      .field("arenaMode", &GameManager::arenaMode)
+      .op("Load", &GameManager::Load)
+      .op("NumberLevel", &GameManager::NumberLevel)
+      .op("PhisicsCollider", &GameManager::PhisicsCollider)
+      .op("BloccaPlayer", &GameManager::BloccaPlayer)
+      .op("RiattivaPlayer", &GameManager::RiattivaPlayer)
+      .op("Arma", &GameManager::Arma)
+      .op("WeaponSelect", &GameManager::WeaponSelect)
+      .op("ChangeWeapon", &GameManager::ChangeWeapon)
+      .op("SaveWeapon", &GameManager::SaveWeapon)
+      .op("SalvaArmaSpeciale", &GameManager::SalvaArmaSpeciale)
+      .op("ResettaWeapon", &GameManager::ResettaWeapon)
+      .op("ArenaModes", &GameManager::ArenaModes)
+      .op("NemicoUcciso", &GameManager::NemicoUcciso)
+      .op("IncrementaPunti", &GameManager::IncrementaPunti)
+      .op("SalvaClassifa", &GameManager::SalvaClassifa)
+      .op("SecretAreaScoperte", &GameManager::SecretAreaScoperte)
+      .op("VitaMassimaP", &GameManager::VitaMassimaP)
+      .op("RechargeHelthPlayer", &GameManager::RechargeHelthPlayer)
+      .op("SavedPlayerVita", &GameManager::SavedPlayerVita)
+      .op("Respawn", &GameManager::Respawn)
+      .op("CambiaScena", &GameManager::CambiaScena)
+      .op("Messaggio", &GameManager::Messaggio)
+      .op("SalvaLivelli", &GameManager::SalvaLivelli)
+      .op("SavedLevel", &GameManager::SavedLevel)
+      .op("SpawnDrone", &GameManager::SpawnDrone)
+      .op("DroneSaved", &GameManager::DroneSaved)
+      .op("SalvaEMP", &GameManager::SalvaEMP)
+      .op("MiraAssistitaSelected", &GameManager::MiraAssistitaSelected)
+      .op("SalvaJoypadMode", &GameManager::SalvaJoypadMode)
+      .op("SalvaLingu", &GameManager::SalvaLingu)
+      .op("SalvaVelocitàSottotitoli", &GameManager::SalvaVelocitaSottotitoli)
+      .op("SaltaIntro", &GameManager::SaltaIntro)
+      .op("TutoArma", &GameManager::TutoArma)
+      .op("SelctLevelPannel", &GameManager::SelctLevelPannel)
+      .op("TrofeoPrimoImp", &GameManager::TrofeoPrimoImp)
+      .op("TrofeoPianta", &GameManager::TrofeoPianta)
+      .op("TrofeoOcto", &GameManager::TrofeoOcto)
+      .op("TrofeoSlime", &GameManager::TrofeoSlime)
+      .op("TrofeoMegaBoss", &GameManager::TrofeoMegaBoss)
+      .op("TrofeoDoc", &GameManager::TrofeoDoc)
+      .op("TrofeoDocUltimoIncontro", &GameManager::TrofeoDocUltimoIncontro)
+      .op("TrofeoDir1", &GameManager::TrofeoDir1)
+      .op("TrofeoDir2", &GameManager::TrofeoDir2)
+      .op("TrofeoammazzaZombi", &GameManager::TrofeoammazzaZombi)
+      .op("TrofeoBombe", &GameManager::TrofeoBombe)
+      .op("trofeoArmi", &GameManager::trofeoArmi)
+      .op("trofeOrda", &GameManager::trofeOrda)
+      .op("TrofeoInvincibile", &GameManager::TrofeoInvincibile)
+      .op("trofeoFine", &GameManager::trofeoFine)
+      .op("trofeoContinua", &GameManager::trofeoContinua)
+      .op("trofeoCamera", &GameManager::trofeoCamera);
+}
+
+// --- scene start -------------------------------------------------------------------------
+
+void GameManager::Awake() {
+  Load();
+  if (PlayerVitaMassima <= 3) PlayerVitaMassima = 3;  // a fresh install starts with three hearts
+}
+
+void GameManager::Load() {
+  Store& s = TheStore();
+  for (const IntKey& k : kIntKeys) this->*k.field = s.GetInt(k.key, k.fallback);
+  for (const FloatKey& k : kFloatKeys) this->*k.field = s.GetFloat(k.key);
+  numeroArma = SaneWeapon(numeroArma);
+  SecondaArma = SaneWeapon(SecondaArma);
+  if (!Menu)
+    if (UI_script* hud = FindObjectOfType<UI_script>())
+      if (Image* line = hud->Line.Get()) line->SetFillAmount(DroneFillMouth);
+}
+
+void GameManager::Start() {
+  PhisicsCollider();
+  if (PlayerVitaMassima < 3) PlayerVitaMassima = 3;
+  PlayerService = FindObjectOfType<PlayGameService>();
+  Playerscript = FindObjectOfType<PlayerMove>();
+  SManager = FindObjectOfType<SoundManager>();
+  NumberLevel();
+  if (SalvaDrone > 0 && Playerscript) SpawnDrone();  // the drone follows the player across scenes
+  if (Level == 1) TrofeoPrimoImp();
+  ArenaModes();
+  // An unset stored loadout must not leave the player without hearts.
+  if (PlayerVitaMassima < 3) PlayerVitaMassima = 3;
+}
+
+void GameManager::NumberLevel() {
+  for (int n = 2; n <= 11; ++n)
+    if (Prossimolivello == "Level" + std::to_string(n)) NumeroLivello = n - 1;
+}
+
+void GameManager::PhisicsCollider() {
+  for (auto& pair : kIgnoredLayerPairs) scene().physics().IgnoreLayerCollision(pair[0], pair[1]);
+}
+
+void GameManager::ArenaModes() {
+  if (arenaMode != 1) return;
+  arenaMode = 0;
+  TheStore().SetInt("arenaMode", 0);
+  PlayerVitaMassima = playerVita;
+  numeroArma = NumeroArma1;
+  SecondaArma = NumeroArma2;
+  SaveWeapon();
+  SavedPlayerVita();
+}
+
+// --- every frame -------------------------------------------------------------------------
+
+void GameManager::Update() {
+  BloccaPlayer();
+  if (!Menu) Arma();
+  if (Engine::Current().input().GetKeyDown("0"))
+    if (PlayerMove* p = Playerscript.Get()) p->SetEnabled(true);
+  // Raised by the arena for one frame at most.
+  DistruggiTuttoArena = false;
+}
+
+void GameManager::BloccaPlayer() {
+  if (!PlayerBlock) return;
+  if (PlayerMove* p = Playerscript.Get()) p->DisaibleDPlayer();
+  Invoke("RiattivaPlayer", TempoBloccoPlayer);
+}
+
+void GameManager::RiattivaPlayer() {
+  if (PlayerMove* p = Playerscript.Get()) p->AttivaPlayer();
+}
+
+// --- weapons -----------------------------------------------------------------------------
+
+void GameManager::Arma() {
+  PlayerMove* p = Playerscript.Get();
+  if (p) {
+    if (SpriteRenderer* w = p->WeaponSprite.Get()) {
+      size_t i = static_cast<size_t>(std::max(0, numeroArma));
+      w->sprite = i < ImmagineArma.size() ? ImmagineArma[i] : nullptr;
+    }
+  }
+  PrimaArma = numeroArma;
+  if (numeroArma <= 0) {
+    numeroArma = 1;  // its row applies from the next frame
+  } else if (const WeaponTable::Row* row = WeaponTable::Get(numeroArma)) {
+    DannoArma = row->danno;
+    DannoBoss = row->dannoBoss;
+    TimeShoot = row->interval;
+    QuantitaDiresistenza = row->wear;
+    if (p) p->TipoBullet = Random::RangeInclusive(row->bulletLow, row->bulletHigh);
+    TreColpi = row->treColpi;
+    QuartaArma = row->quartaArma;
+    QuintaArma = row->quintaArma;
+  }
+  if (Engine::Current().input().GetKeyDown("Keypad +") && numeroArma < WeaponTable::kCount)
+    ++numeroArma;
+  if (ResistenzaWeapon <= 0) {
+    if (SecondaArma <= 0) {
+      SecondaArma = 0;
+      numeroArma = 1;
+      ResistenzaWeapon = 100;
+      SaveWeapon();
+    } else {
+      numeroArma = SecondaArma;
+      ResistenzaWeapon = ResistenzasecondaArma;
+      SecondaArma = 1;
+      ResistenzasecondaArma = 100;
+      SaveWeapon();
+      if (numeroArma == 1) {
+        SecondaArma = 0;
+        SaveWeapon();
+      }
+    }
+  }
+  if (p)
+    if (GameObject* light = p->lightWeaponM1.Get()) light->SetActive(numeroArma == 20);
+}
+
+void GameManager::WeaponSelect() {
+  float oldReserveWear = ResistenzasecondaArma;
+  SecondaArma = numeroArma;
+  ResistenzaPrimaArma = ResistenzaWeapon;
+  ResistenzasecondaArma = ResistenzaWeapon;
+  ResistenzaWeapon = oldReserveWear;
+  Invoke("SaveWeapon", 0.5f);
+}
+
+void GameManager::ChangeWeapon() {
+  float oldReserveWear = ResistenzasecondaArma;
+  numeroArma = SecondaArma;
+  SecondaArma = PrimaArma;
+  ResistenzaPrimaArma = ResistenzaWeapon;
+  ResistenzasecondaArma = ResistenzaWeapon;
+  ResistenzaWeapon = oldReserveWear;
+  Invoke("SaveWeapon", 0.5f);
+}
+
+void GameManager::SaveWeapon() {
+  Store& s = TheStore();
+  s.SetInt("numeroArma", numeroArma);
+  s.SetInt("SecondaArma", SecondaArma);
+  s.SetFloat("ResistenzaWeapon", ResistenzaWeapon);
+  s.SetFloat("ResistenzaPrimaArma", ResistenzaPrimaArma);
+  s.SetFloat("ResistenzasecondaArma", ResistenzasecondaArma);
+}
+
+void GameManager::SalvaArmaSpeciale() {
+  Store& s = TheStore();
+  s.SetInt("ArmaSpeciale1", ArmaSpeciale1);
+  s.SetInt("ArmaSpeciale2", ArmaSpeciale2);
+  s.SetInt("ArmaSpeciale3", ArmaSpeciale3);
+  s.SetInt("ArmaSpeciale4", ArmaSpeciale4);
+  s.SetInt("ArmaSpeciale5", ArmaSpeciale5);
+  s.SetInt("ArmaSpeciale6", ArmaSpeciale6);
+  s.SetInt("SpecialDrone", SpecialDrone);
+}
+
+void GameManager::ResettaWeapon() {
+  arenaMode = 1;
+  Store& s = TheStore();
+  s.SetInt("arenaMode", 1);
+  s.SetInt("playerVita", playerVita);
+  s.SetInt("NumeroArma1", NumeroArma1);
+  s.SetInt("NumeroArma2", NumeroArma2);
+}
+
+// --- kills, score, hearts ----------------------------------------------------------------
+
+PlayGameService* GameManager::Service() {
+  if (!PlayerService) PlayerService = FindObjectOfType<PlayGameService>();
+  return PlayerService.Get();
+}
+
+void GameManager::NemicoUcciso() {
+  ++EnemyConteggio;
+  bool first = CounterEnemy == 0;
+  ++CounterEnemy;
+  if (first)
+    if (PlayGameService* s = Service()) s->TroveoPrimoOmicidio();
+  IncrementaPunti(Random::Range(100, 250));
+}
+
+void GameManager::IncrementaPunti(int punti) {
+  Punteggio += punti;
+  TheStore().SetInt("Punteggio", Punteggio);
+}
+
+void GameManager::SalvaClassifa() {
+  if (PlayGameService* s = Service()) s->PunteggioClassifica();
+}
+
+void GameManager::SecretAreaScoperte() {
+  ++AreaSegreta;
+  TheStore().SetInt("AreaSegreta", AreaSegreta);
+  PlayGameService* s = Service();
+  if (AreaSegreta == 1 || AreaSegreta == 4 || AreaSegreta == 7) {
+    if (s) {
+      if (AreaSegreta == 1)
+        s->TrofeoAreAsegrete1();
+      else if (AreaSegreta == 4)
+        s->TrofeoAreAsegrete2();
+      else
+        s->TrofeoAreAsegrete3();
+    }
+    ++AreaSegreta;  // in memory only: the store gets it with the next discovery
+  }
+}
+
+void GameManager::VitaMassimaP() {
+  if (PlayerVitaMassima > 9) return;
+  ++PlayerVitaMassima;
+  TheStore().SetInt("PlayerVitaMassima", PlayerVitaMassima);
+  Invoke("RechargeHelthPlayer", 0.1f);
+  if (SoundManager* sm = SManager.Get()) sm->CuoreGuadagnato();
+}
+
+void GameManager::RechargeHelthPlayer() {
+  if (PlayerMove* p = Playerscript.Get()) p->Health = PlayerVitaMassima;
+}
+
+void GameManager::SavedPlayerVita() {
+  TheStore().SetInt("PlayerVitaMassima", PlayerVitaMassima);
+}
+
+// --- death and respawn -------------------------------------------------------------------
+
+void GameManager::Respawn() {
+  respawn_ = StartSequence(RespawnSequence());
+}
+
+bool GameManager::Respawning() const {
+  return respawn_ != 0 && scene().sequences().IsRunning(respawn_);
+}
+
+Sequence GameManager::RespawnSequence() {
+  if (PlayerMove* p = Playerscript.Get()) {
+    p->DisaibleDPlayer();
+    p->AnimationTeleportAndata();  // also switches the player's collider off
+  }
+  co_await Wait(1.0f);
+  Instantiate("Fade");
+  co_await Wait(TempoDiAttesaDeath);
+  if (PlayerMove* p = Playerscript.Get()) {
+    p->CeckP = false;
+    p->Health = PlayerVitaMassima;
+    p->CeckPoint();
+  }
+  ++ContDeath;
+}
+
+// --- scenes and messages -----------------------------------------------------------------
+
+void GameManager::CambiaScena(std::string NomeScena) {
+  SalvaLivelli();
+  Instantiate("LoadingBar");
+  if (LoadingBar* bar = FindObjectOfType<LoadingBar>())
+    bar->LoadScene(NomeScena);
+  else
+    Engine::Current().scenes().LoadSceneAsync(NomeScena);  // no loading screen: load anyway
+}
+
+void GameManager::Messaggio(std::string testo) {
+  Messagge = std::move(testo);
+  Instantiate("Messaggio");
+}
+
+int& GameManager::Stelle(int n) {
+  int* all[] = {&StelleLV1, &StelleLV2, &StelleLV3, &StelleLV4, &StelleLV5,
+                &StelleLV6, &StelleLV7, &StelleLV8, &StelleLV9, &StelleLV10};
+  return *all[std::clamp(n, 1, 10) - 1];
+}
+
+void GameManager::SalvaLivelli() {
+  Store& s = TheStore();
+  for (int n = 1; n <= 10; ++n) s.SetInt("StelleLV" + std::to_string(n), Stelle(n));
+}
+
+void GameManager::SavedLevel() {
+  if (UI_script* hud = FindObjectOfType<UI_script>())
+    if (Image* line = hud->Line.Get()) DroneFillMouth = line->FillAmount();
+  TheStore().SetFloat("DroneFillMouth", DroneFillMouth);
+}
+
+void GameManager::SpawnDrone() {
+  if (PlayerMove* p = Playerscript.Get()) Instantiate("Drone", p->Body().Position(), 0.0f);
+}
+
+void GameManager::DroneSaved() {
+  TheStore().SetInt("SalvaDrone", SalvaDrone);
+}
+void GameManager::SalvaEMP() {
+  TheStore().SetInt("BombaEmp", BombaEmp);
+}
+void GameManager::MiraAssistitaSelected() {
+  TheStore().SetInt("MiraAssistita", MiraAssistita);
+}
+void GameManager::SalvaJoypadMode() {
+  TheStore().SetInt("SelectJoypad", SelectJoypad);
+}
+void GameManager::SalvaLingu() {
+  TheStore().SetInt("SavedLanguage", SavedLanguage);
+}
+void GameManager::SalvaVelocitaSottotitoli() {
+  TheStore().SetFloat("VelocitàSottotitoli", VelocitaSottotitoli);
+}
+void GameManager::SaltaIntro() {
+  TheStore().SetInt("Salvaintro", 1);
+}
+void GameManager::TutoArma() {
+  TheStore().SetInt("intSaveTutoWeapon", 1);
+}
+
+void GameManager::SelctLevelPannel() {
+  if (MenuScript* menu = FindObjectOfType<MenuScript>()) menu->SelectLevel();
+}
+
+// --- achievements ------------------------------------------------------------------------
+
+void GameManager::TrofeoPrimoImp() {
+  if (PlayGameService* s = Service()) s->TrofeoPrimoImpatto();
+}
+void GameManager::TrofeoPianta() {
+  if (PlayGameService* s = Service()) s->TrofeoPianta();
+}
+void GameManager::TrofeoOcto() {
+  if (PlayGameService* s = Service()) s->TrofeoTentacolare();
+}
+void GameManager::TrofeoSlime() {
+  if (PlayGameService* s = Service()) s->TrofeoSlime();
+}
+void GameManager::TrofeoMegaBoss() {
+  if (PlayGameService* s = Service()) s->TrofeoMegaBoss();
+}
+void GameManager::TrofeoDoc() {
+  if (PlayGameService* s = Service()) s->TrofeoDoc1();
+}
+void GameManager::TrofeoDocUltimoIncontro() {
+  if (PlayGameService* s = Service()) s->TrofeoUnlimoIncontro();
+}
+void GameManager::TrofeoDir1() {
+  if (PlayGameService* s = Service()) s->TrofeoDir1();
+}
+void GameManager::TrofeoDir2() {
+  if (PlayGameService* s = Service()) s->TrofeoDir2();
+}
+void GameManager::trofeoFine() {
+  if (PlayGameService* s = Service()) s->TrofeFine();
+}
+void GameManager::trofeoContinua() {
+  if (PlayGameService* s = Service()) s->TrofeContinua();
+}
+void GameManager::trofeoCamera() {
+  if (PlayGameService* s = Service()) s->TrofeCam();
+}
+
+void GameManager::TrofeoammazzaZombi() {
+  // The stored value lags one kill behind: it is written before it is raised.
+  TheStore().SetInt("zombi", zombi);
+  ++zombi;
+  PlayGameService* s = Service();
+  void (PlayGameService::*reports[])() = {
+      &PlayGameService::TrofeoZombi1, &PlayGameService::TrofeoZombi2,
+      &PlayGameService::TrofeoZombi3, &PlayGameService::TrofeoZombi4};
+  for (int i = 0; i < 4; ++i) {
+    if (zombi == 50 * (i + 1)) {
+      if (s) (s->*reports[i])();
+      ++zombi;
+      return;
+    }
+  }
+}
+
+void GameManager::TrofeoBombe() {
+  ++AcquistoBombe;
+  TheStore().SetInt("AcquistoBombe", AcquistoBombe);
+  PlayGameService* s = Service();
+  if (AcquistoBombe == 16) {
+    if (s) s->TrofeoBombe2();
+    AcquistoBombe = 17;
+  } else if (AcquistoBombe == 5) {
+    if (s) s->TrofeoBombe1();
+    AcquistoBombe = 6;
+  }
+}
+
+void GameManager::trofeoArmi() {
+  ++AquistoArmi;
+  TheStore().SetInt("AquistoArmi", AquistoArmi);
+  PlayGameService* s = Service();
+  const int at[] = {1, 11, 22, 28, 34};
+  void (PlayGameService::*reports[])() = {
+      &PlayGameService::TrofeoArmi0, &PlayGameService::TrofeoArmi1, &PlayGameService::TrofeoArmi2,
+      &PlayGameService::TrofeoArmi3, &PlayGameService::TrofeoArmi4};
+  for (int i = 0; i < 5; ++i) {
+    if (AquistoArmi == at[i]) {
+      if (s) (s->*reports[i])();
+      AquistoArmi = at[i] + 1;
+      return;
+    }
+  }
+}
+
+void GameManager::trofeOrda() {
+  ++Orde;
+  TheStore().SetInt("Orde", Orde);
+  PlayGameService* s = Service();
+  if (Orde == 6) {
+    if (s) s->TrofeOrda2();
+    Orde = 7;
+  } else if (Orde == 1) {
+    if (s) s->TrofeOrda1();
+    Orde = 2;
+  }
+}
+
+void GameManager::TrofeoInvincibile() {
+  ++invincibile;
+  TheStore().SetInt("invincibile", invincibile);
+  if (invincibile == 9 && Level == 9) {
+    if (PlayGameService* s = Service()) s->TrofeInvincibile();
+    invincibile = 10;
+  }
+}
+
+}  // namespace hb

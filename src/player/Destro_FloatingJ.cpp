@@ -1,0 +1,11 @@
+#include "player/Destro_FloatingJ.hpp"
+
+#include "player/JoystickFields.hpp"
+
+namespace hb {
+
+void Destro_FloatingJ::Describe(ComponentInfo<Destro_FloatingJ>& info) {
+  DescribeFields(info);
+}
+
+}  // namespace hb

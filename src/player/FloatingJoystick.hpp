@@ -1,0 +1,12 @@
+#pragma once
+#include "player/Joystick.hpp"
+
+namespace hb {
+
+/// The left joystick: its base appears where a touch starts and hides when it ends.
+class FloatingJoystick : public Joystick {
+ public:
+  static void Describe(ComponentInfo<FloatingJoystick>& info);
+};
+
+}  // namespace hb
