@@ -62,6 +62,11 @@ bool SceneManager::LoadScene(std::string_view nameOrPath) {
     Log::Error("cannot load scene \"", nameOrPath, "\": ", error);
     return false;
   }
+  if (inFrame_) {
+    prepared_ = std::move(scene);
+    switchAtFrameEnd_ = true;
+    return true;
+  }
   SwitchTo(std::move(scene));
   TiledLoader::Activate(*active_);
   return true;
@@ -76,6 +81,13 @@ std::shared_ptr<const SceneLoad> SceneManager::LoadSceneAsync(std::string_view n
 }
 
 bool SceneManager::AfterFrame() {
+  if (switchAtFrameEnd_) {
+    switchAtFrameEnd_ = false;
+    pending_.reset();
+    SwitchTo(std::move(prepared_));
+    TiledLoader::Activate(*active_);
+    return true;
+  }
   if (!pending_) return false;
   ++pendingFrames_;
   if (pendingFrames_ == 1) {

@@ -28,7 +28,10 @@ class SceneManager {
   Scene* Active() const { return active_.get(); }
   std::string ActiveSceneName() const;
   /// Loads now and makes it the running scene; false (old scene kept) with the error logged.
+  /// Called during a frame (from game code), the switch waits for the end of that frame.
   bool LoadScene(std::string_view nameOrPath);
+  /// Set by the runner while a frame's steps run: a scene must not vanish under them.
+  void SetInFrame(bool in) { inFrame_ = in; }
   /// Starts a background load; a second request while one is under way is ignored (null).
   std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string_view nameOrPath);
   std::shared_ptr<const SceneLoad> Pending() const { return pending_; }
@@ -49,6 +52,8 @@ class SceneManager {
   std::shared_ptr<SceneLoad> pending_;
   std::unique_ptr<Scene> prepared_;
   int pendingFrames_ = 0;
+  bool inFrame_ = false;
+  bool switchAtFrameEnd_ = false;
 };
 
 }  // namespace hb

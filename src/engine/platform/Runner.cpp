@@ -31,6 +31,7 @@ void Runner::Frame(double seconds) {
   Clock& clock = engine_.clock();
   clock.BeginFrame(seconds);
   if (Scene* scene = engine_.ActiveScene()) {
+    engine_.scenes().SetInFrame(true);
     scene->BeginFrame();
     scene->FixedStep();
     scene->UpdateStep();
@@ -40,6 +41,7 @@ void Runner::Frame(double seconds) {
     engine_.audio().Tick(clock.UnscaledDeltaTime());
     if (platform_.window) scene->render().Render(*platform_.window);
     scene->EndFrame();
+    engine_.scenes().SetInFrame(false);
   }
   engine_.scenes().AfterFrame();
   Store& store = engine_.store();

@@ -63,6 +63,7 @@ class Animator : public Component {
   int state_ = -1;
   float time_ = 0;
   bool registered_ = false;
+  bool rewind_ = false;  // disabled since the last start: begin again when enabled
   SpriteRenderer* renderer_ = nullptr;
 };
 
