@@ -9,6 +9,8 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/platform/CommandLine.hpp"
 #include "engine/platform/Runner.hpp"
+#include "engine/platform/SdlPlatform.hpp"
+#include "engine/render/SdlRenderBackend.hpp"
 #include "game/GameComponents.hpp"
 
 int main(int argc, char** argv) {
@@ -40,6 +42,25 @@ int main(int argc, char** argv) {
   run.screenshotFile = cli.screenshot;
   run.bench = cli.bench;
   hb::Runner::Platform platform;
+  // Headless screenshots render off-screen at the canvas's reference size.
+  platform.offscreen = [] {
+    std::string err;
+    auto backend = hb::SdlRenderBackend::CreateOffscreen(1920, 1080, err);
+    if (!backend) hb::Log::Error("no off-screen renderer: ", err);
+    return std::unique_ptr<hb::RenderBackend>(std::move(backend));
+  };
+  std::unique_ptr<hb::SdlPlatform> window;
+  if (!cli.headless) {
+    window = hb::SdlPlatform::Create(error);
+    if (!window) {
+      std::fprintf(stderr, "hullbreach: cannot open a window: %s\n", error.c_str());
+      return 1;
+    }
+    hb::SdlPlatform* w = window.get();
+    platform.poll = [w](hb::Input& input) { w->PollEvents(input); };
+    platform.window = &w->Backend();
+    platform.frameSeconds = [w] { return w->FrameSeconds(); };
+  }
   hb::Runner runner(engine, run, platform);
   return runner.Run();
 }

@@ -77,7 +77,7 @@ void RenderWorld::Render(RenderBackend& backend) {
   FollowCamera* cam = MainCamera();
   Vec2 view = backend.ViewSize();
   backend.Begin(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
-  if (!cam || view.x <= 0 || view.y <= 0) {
+  if (!cam || view.x <= 0 || view.y <= 0 || !(cam->orthographicSize > 0)) {
     backend.End();
     return;
   }
@@ -137,15 +137,19 @@ void RenderWorld::Render(RenderBackend& backend) {
       backend.DrawSprite(sp, s, r.color, r.material == SpriteMaterial::FlashWhite);
     } else {
       TileMapRenderer& t = *it.tiles;
+      // A layer whose data does not fill its grid, or without a tile size, draws nothing.
+      if (!(t.tileSize > 0) || t.width <= 0 || t.height <= 0 ||
+          t.gids.size() != static_cast<size_t>(t.width) * static_cast<size_t>(t.height))
+        continue;
       Vec2 origin = t.topLeft + t.transform().Position().xy();
-      int cx0 =
-          std::max(0, static_cast<int>(std::floor((centre.x - halfW - origin.x) / t.tileSize)));
-      int cx1 = std::min(t.width - 1,
-                         static_cast<int>(std::floor((centre.x + halfW - origin.x) / t.tileSize)));
-      int cy0 =
-          std::max(0, static_cast<int>(std::floor((origin.y - (centre.y + halfH)) / t.tileSize)));
-      int cy1 = std::min(
-          t.height - 1, static_cast<int>(std::floor((origin.y - (centre.y - halfH)) / t.tileSize)));
+      // Cells in view, clamped as floats first so a far-away camera cannot overflow an int.
+      auto cell = [](float v, int hi) {
+        return static_cast<int>(std::clamp(std::floor(v), -1.0f, static_cast<float>(hi)));
+      };
+      int cx0 = std::max(0, cell((centre.x - halfW - origin.x) / t.tileSize, t.width));
+      int cx1 = std::min(t.width - 1, cell((centre.x + halfW - origin.x) / t.tileSize, t.width));
+      int cy0 = std::max(0, cell((origin.y - (centre.y + halfH)) / t.tileSize, t.height));
+      int cy1 = std::min(t.height - 1, cell((origin.y - (centre.y - halfH)) / t.tileSize, t.height));
       for (int y = cy0; y <= cy1; ++y) {
         for (int x = cx0; x <= cx1; ++x) {
           uint32_t gid = t.gids[static_cast<size_t>(y * t.width + x)];
@@ -159,9 +163,11 @@ void RenderWorld::Render(RenderBackend& backend) {
           Vec2 c[4] = {toScreen({wx, wy}), toScreen({wx + t.tileSize, wy}),
                        toScreen({wx + t.tileSize, wy - t.tileSize}),
                        toScreen({wx, wy - t.tileSize})};
-          // Tiled's flip flags: horizontal, vertical, anti-diagonal.
+          // Tiled's flip flags: horizontal, vertical, anti-diagonal. Tiled flips the diagonal
+          // first; swapping corners applies in reverse order, so that swap comes last.
           if (gid & 0x80000000u) std::swap(c[0], c[1]), std::swap(c[3], c[2]);
           if (gid & 0x40000000u) std::swap(c[0], c[3]), std::swap(c[1], c[2]);
+          if (gid & 0x20000000u) std::swap(c[1], c[3]);
           backend.DrawImageRegion(ts->image, sx, sy, ts->tileWidth, ts->tileHeight, c, t.color);
         }
       }
