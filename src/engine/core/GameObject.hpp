@@ -116,6 +116,11 @@ T* GameObject::GetComponentInParent() const {
 }
 
 template <class T>
+T* Component::GetComponent() const {
+  return gameObject().GetComponent<T>();
+}
+
+template <class T>
 T* GameObject::AddComponent() {
   const TypeInfo* info = ComponentRegistry::Global().Find(typeid(T));
   if (!info) {

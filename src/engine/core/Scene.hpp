@@ -146,9 +146,4 @@ T* Component::FindObjectOfType(bool includeInactive) const {
   return scene().FindObjectOfType<T>(includeInactive);
 }
 
-template <class T>
-T* Component::GetComponent() const {
-  return gameObject().GetComponent<T>();
-}
-
 }  // namespace hb

@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/TypeInfo.hpp"
 #include "engine/data/FieldCodec.hpp"
 

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Level1, the docking ring: five rooms from the docking bay to the lab, each with its hazards.
+
+Run from the project root: python3 tools/maps/level1.py (writes assets/scenes/Level1.tmj).
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from mapgen import GRATE, HAZARD, LIGHT, DOOR, Level, Ref  # noqa: E402
+
+L = Level("Level1", 57, 36)
+
+# Rooms and corridors (interior floor cells, both corners included).
+L.room(2, 2, 14, 11)    # A: docking bay, the start
+L.room(15, 6, 21, 8)    # A -> B
+L.room(22, 2, 38, 13)   # B: power room
+L.room(29, 14, 31, 19)  # B -> C
+L.room(18, 20, 42, 31)  # C: maintenance deck
+L.room(8, 24, 17, 26)   # C -> D
+L.room(2, 19, 7, 33)    # D: the lab
+L.room(43, 24, 45, 26)  # C -> E
+L.room(46, 20, 54, 31)  # E: the far hold
+
+# Floor markings.
+L.paint(LIGHT, 4, 6, 4, 8)
+L.paint(LIGHT, 12, 6, 12, 8)
+L.paint(DOOR, 15, 6, 15, 8)
+L.paint(DOOR, 21, 6, 21, 8)
+L.paint(HAZARD, 25, 5, 29, 5)
+L.paint(HAZARD, 25, 8, 29, 8)
+L.paint(GRATE, 29, 16, 31, 17)
+L.paint(DOOR, 17, 24, 17, 26)
+L.paint(DOOR, 43, 24, 43, 26)
+L.paint(GRATE, 48, 24, 52, 27)
+
+# Decor.
+for c, r, kind in [(3, 3, "crate"), (4, 3, "crate"), (3, 4, "barrel"), (13, 10, "crate"),
+                   (13, 9, "barrel"), (9, 10, "cables"), (7, 4, "debris"),
+                   (23, 3, "console"), (24, 3, "console"), (37, 3, "locker"), (37, 4, "locker"),
+                   (36, 12, "barrel"), (23, 12, "crate"), (33, 6, "cables"),
+                   (19, 21, "pipes"), (20, 21, "pipes"), (21, 21, "pipes"), (41, 30, "crate"),
+                   (41, 29, "crate"), (26, 30, "debris"), (35, 23, "cables"),
+                   (3, 20, "locker"), (4, 20, "locker"), (6, 32, "console"), (2, 32, "barrel"),
+                   (53, 21, "crate"), (53, 22, "barrel"), (47, 30, "debris")]:
+    L.put(kind, c, r)
+
+# The level's own systems.
+player = L.obj("Player", 6, 7, "Player")
+L.obj("GameManager", 1, 1, "GameManager", {
+    "GameManager.Level": 1, "GameManager.Prossimolivello": "Level2",
+    "GameManager.TitoloMappa": "Docking Ring", "GameManager.TempoDiAttesaDeath": 0.6,
+    "GameManager.SecondaStellaMassimoNemici": 5, "GameManager.SecondaStellaMassimoCoin": 50,
+    "GameManager.SecondaStellaMassimoMorti": 3, "GameManager.TerzaStellaMassimoNemici": 10,
+    "GameManager.TerzaStellaMassimoCoin": 100, "GameManager.TerzaStellaMassimoMorti": 1},
+    anywhere=True)
+L.obj("LevelServices", 1, 2, "LevelServices", anywhere=True)
+L.obj("MainCamera", 6, 7, "MainCamera", {"FollowCamera.Follow": Ref(player)}, anywhere=True)
+
+# A: a plasma ball drifting across the bay.
+L.obj("hazards/PlasmaBall", 10, 3, props={"HazardPatrol.travel": "0,-6", "HazardPatrol.speed": 2.5})
+L.obj("Checkpoint", 19, 7)
+
+# B: live floor plates and steam vents.
+for c in range(26, 29):
+    for r in (6, 7):
+        L.obj("hazards/ElectricFloor", c, r)
+for c, r in [(33, 10), (34, 10), (35, 10), (33, 11)]:
+    L.obj("hazards/ElectricFloor", c, r)
+L.obj("hazards/SteamVent", 24, 9, props={"HazardCycle.startOffset": 0.0})
+L.obj("hazards/SteamVent", 31, 4, props={"HazardCycle.startOffset": 1.3})
+L.obj("hazards/SteamVent", 36, 8, props={"HazardCycle.startOffset": 2.6})
+L.obj("Checkpoint", 30, 13)
+
+# C: saws in their slots and a patrolling droid.
+L.obj("Checkpoint", 30, 21)
+L.obj("hazards/SawBlade", 20, 23, props={"HazardPatrol.travel": "7,0"})
+L.obj("hazards/SawBlade", 40, 28, props={"HazardPatrol.travel": "-8,0", "HazardPatrol.speed": 3.0})
+L.obj("hazards/SawBlade", 36, 22, props={"HazardPatrol.travel": "0,-5", "HazardPatrol.speed": 2.0})
+L.obj("hazards/Droid", 22, 26, props={"HazardPatrol.travel": "10,0"})
+L.obj("hazards/PlasmaBall", 27, 30, props={"HazardPatrol.travel": "10,0", "HazardPatrol.speed": 3.5})
+
+# D: the lab, where something grows through the floor.
+L.obj("Checkpoint", 11, 25)
+L.obj("hazards/Tentacle", 4, 23)
+L.obj("hazards/Tentacle", 6, 26, props={"HazardCycle.startOffset": 1.2})
+L.obj("hazards/Tentacle", 3, 29, props={"HazardCycle.startOffset": 2.0})
+L.obj("hazards/Droid", 3, 31, props={"HazardPatrol.travel": "3,0", "HazardPatrol.speed": 1.0})
+
+# E: the far hold.
+L.obj("Checkpoint", 47, 25)
+L.obj("hazards/Droid", 48, 22, props={"HazardPatrol.travel": "5,0"})
+L.obj("hazards/Droid", 52, 29, props={"HazardPatrol.travel": "-5,0"})
+for c in range(49, 52):
+    L.obj("hazards/ElectricFloor", c, 26)
+
+root = os.path.join(os.path.dirname(__file__), "..", "..")
+L.write(os.path.join(root, "assets", "scenes", "Level1.tmj"))
+print("wrote assets/scenes/Level1.tmj")
