@@ -106,6 +106,7 @@ TEST_F(GameManagerTest, ArenaLoadoutIsRestoredAndHeartsClamped) {
   store().SetInt("NumeroArma1", 7);
   store().SetInt("NumeroArma2", 3);
   store().SetInt("PlayerVitaMassima", 6);
+  store().SetFloat("ResistenzaWeapon", 50);  // wear is not kept aside: it stays as it was
   // playerVita never stored: restoring it must not leave the player without hearts.
   Build();
   Step();

@@ -51,6 +51,8 @@ class Component : public Object {
   /// Enabled, on an object active in the hierarchy, and not being removed.
   bool IsActiveAndEnabled() const;
   bool Started() const { return started_; }
+  /// Awake has run (the component took part in the scene at least once).
+  bool Awoken() const { return awoken_; }
   bool IsBeingDestroyed() const { return destroyRequested_; }
 
   // Delayed calls by name, measured in scaled time.

@@ -10,6 +10,7 @@ class BoxCollider2D : public Collider2D {
   Vec2 size{1, 1};
   Shape GetShape() const override { return Shape::Box; }
   std::vector<Vec2> LocalPoints() const override;
+  void AppendShapeKey(std::vector<float>& out) const override;
 };
 
 }  // namespace hb

@@ -10,6 +10,8 @@ class CircleCollider2D : public Collider2D {
   float radius = 0.5f;
   Shape GetShape() const override { return Shape::Circle; }
   std::vector<Vec2> LocalPoints() const override { return {{radius, 0}}; }
+  void AppendShapeKey(std::vector<float>& out) const override;
+  const std::vector<std::vector<Vec2>>& ConvexPieces() const override;
 };
 
 }  // namespace hb

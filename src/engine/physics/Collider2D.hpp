@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/math/Affine2.hpp"
 #include "engine/math/Vec2.hpp"
 
 class b2Fixture;
@@ -12,18 +14,24 @@ namespace hb {
 template <class T>
 class ComponentInfo;
 class Rigidbody2D;
+class PhysicsWorld;
 
 /// A collider: trigger or solid, with an offset, following the transform's scale (a blast that
 /// grows grows its trigger). Disabled (or on a hidden object) it has no physical response and
 /// sends no begin or stay, but contacts it already had still end when the overlap really ends.
+/// It hangs on the Rigidbody2D of its own object or of the nearest ancestor with one; without
+/// any it gets a static body of its own that follows its transform.
 class Collider2D : public Component {
  public:
+  ~Collider2D() override;
+
   bool isTrigger = false;
   Vec2 offset;
 
   /// The body this collider is attached to (its own object's or an ancestor's), if any.
   Rigidbody2D* AttachedRigidbody() const;
-  /// Whether a world point lies inside the collider.
+  /// Whether a world point lies inside the collider, as placed right now. A disabled collider
+  /// or one on a hidden object contains nothing.
   bool OverlapPoint(Vec2 worldPoint) const;
 
   void OnEnable() override;
@@ -35,13 +43,38 @@ class Collider2D : public Component {
   /// Shape points in the collider's own space (before offset and transform): the box corners or
   /// the polygon points; for a circle, (radius, 0).
   virtual std::vector<Vec2> LocalPoints() const = 0;
+  /// Appends the numbers that decide the shape (size, radius or points), so the physics world
+  /// can see an edit without building anything.
+  virtual void AppendShapeKey(std::vector<float>& out) const;
+  /// The outline as convex pieces in the collider's own space (offset not applied); empty for
+  /// a circle.
+  virtual const std::vector<std::vector<Vec2>>& ConvexPieces() const;
 
-  // Kept by the physics world.
+  // Kept by the physics world; game code leaves these alone.
   std::vector<b2Fixture*> fixtures;
   b2Body* ownBody = nullptr;  // a static body made for a collider with no Rigidbody2D
   Rigidbody2D* boundBody = nullptr;
-  uint64_t builtVersion = ~0ull;
+  uint64_t builtVersion = ~0ull;  // the transform's ChainVersion when the fixtures were checked
   bool registered = false;
+  PhysicsWorld* world = nullptr;  // the world it is registered with (cleared when that goes)
+  uint32_t physicsId = 0;         // registration order: fixes the order of contact events
+  uint32_t slot = 0;              // index in the world's list
+  b2Body* fixtureBody = nullptr;  // the body the fixtures hang on
+  const void* bodyKey = nullptr;  // colliders with one key never touch (one body or object)
+  bool live = false;              // takes part in contacts this step (cached for the step)
+  bool builtTrigger = false;      // isTrigger as the fixtures know it
+  int builtLayer = -1;            // the object's layer as the fixtures know it
+  bool needsAttach = true;        // find the body again before the next step
+  bool needsRebuild = true;       // rebuild the fixtures before the next step
+  uint64_t attachEpoch = 0;       // the world's body epoch when the body was found
+  uint64_t chainSignature = 0;    // the parent chain when the body was found
+  Affine2 builtPlacement;         // collider-to-body map the fixtures were built with
+  std::vector<float> builtShape;  // shape key and offset the fixtures were built with
+  int trackedContacts = 0;        // contacts in progress (ended at once when removed)
+
+ protected:
+  /// Cached corners for the base implementation of ConvexPieces.
+  mutable std::vector<std::vector<Vec2>> pieces_;
 };
 
 }  // namespace hb

@@ -9,7 +9,8 @@ class GameObject;
 
 /// What a solid contact reports to each side: the other object and collider, the own
 /// collider, a contact point and normal (pointing from the other side towards this one), and
-/// the relative velocity.
+/// the relative velocity (this side's minus the other side's at the contact point; for a
+/// begin, as it was just before the two met). An end has no point or normal (both zero).
 class Collision2D {
  public:
   Collider2D* collider = nullptr;       // the other side's collider

@@ -1,33 +1,315 @@
-// Placeholder: replaced by the Box2D bridge.
 #include "engine/physics/PhysicsWorld.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/physics/B2Convert.hpp"
+#include "engine/physics/BodySync.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/ContactFilter.hpp"
+#include "engine/physics/ContactTracker.hpp"
+#include "engine/physics/FixtureQuery.hpp"
+#include "engine/physics/FixtureSync.hpp"
+#include "engine/physics/ImpactRecorder.hpp"
+#include "engine/physics/LayerMatrix.hpp"
+#include "engine/physics/Liveness.hpp"
+#include "engine/physics/NearestRayHit.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 
 namespace hb {
 
+namespace {
+
+// Position iterations well above Box2D's usual 3: a body placed into a wall by its transform
+// is pushed out within the step instead of sinking in a little more each frame. The solver
+// stops early once nothing overlaps, so resting scenes pay nothing for it.
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 10;
+
+void SortById(std::vector<Collider2D*>& list) {
+  std::sort(list.begin(), list.end(),
+            [](const Collider2D* a, const Collider2D* b) { return a->physicsId < b->physicsId; });
+  list.erase(std::unique(list.begin(), list.end()), list.end());
+}
+
+}  // namespace
+
 struct PhysicsWorld::Impl {
-  bool ignore[32][32] = {};
+  Impl() {
+    world.SetContactFilter(&filter);
+    world.SetContactListener(&impacts);
+    // Sleeping bodies skip contact updates, and a new fixture or a teleport would then go
+    // unnoticed by a resting neighbour; a top-down scene has little at rest anyway.
+    world.SetAllowSleeping(false);
+  }
+
+  /// Box2D destroys what removals left for it: fixtures of removed colliders (on bodies that
+  /// stay) and the bodies of removed Rigidbody2Ds and colliders. Only outside the step.
+  void Flush() {
+    if (doomedFixtures.empty() && doomedBodies.empty()) return;
+    std::unordered_set<b2Body*> dying(doomedBodies.begin(), doomedBodies.end());
+    for (auto& [body, fixture] : doomedFixtures) {
+      if (dying.count(body)) continue;  // goes with its body
+      if (Rigidbody2D* rb = b2c::BodyOf(body)) rb->massDirty = true;
+      body->DestroyFixture(fixture);
+    }
+    for (b2Body* b : doomedBodies) world.DestroyBody(b);
+    doomedFixtures.clear();
+    doomedBodies.clear();
+  }
+
+  /// Closes the holes removals left in the lists, keeping registration order.
+  void Compact() {
+    if (!holes) return;
+    holes = false;
+    bodies.erase(std::remove(bodies.begin(), bodies.end(), nullptr), bodies.end());
+    for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->slot = static_cast<uint32_t>(i);
+    colliders.erase(std::remove(colliders.begin(), colliders.end(), nullptr), colliders.end());
+    for (size_t i = 0; i < colliders.size(); ++i) colliders[i]->slot = static_cast<uint32_t>(i);
+  }
+
+  void Unregister(Rigidbody2D& rb) {
+    if (!rb.registered) return;
+    for (Collider2D* c : rb.attached) {
+      // Their fixtures go down with the body; they find another one before the next step.
+      for (b2Fixture* f : c->fixtures) f->GetUserData().pointer = 0;
+      c->fixtures.clear();
+      c->fixtureBody = nullptr;
+      c->boundBody = nullptr;
+      c->needsAttach = true;
+      c->needsRebuild = true;
+    }
+    rb.attached.clear();
+    if (rb.body) {
+      rb.body->GetUserData().pointer = 0;
+      doomedBodies.push_back(rb.body);
+      rb.body = nullptr;
+    }
+    bodies[rb.slot] = nullptr;
+    holes = true;
+    rb.registered = false;
+    rb.world = nullptr;
+    rb.live = false;
+    ++bodyEpoch;
+  }
+
+  void Unregister(Collider2D& c, bool notify) {
+    if (!c.registered) return;
+    tracker.Drop(c, notify);
+    for (b2Fixture* f : c.fixtures) {
+      f->GetUserData().pointer = 0;
+      doomedFixtures.emplace_back(c.fixtureBody, f);
+    }
+    c.fixtures.clear();
+    c.fixtureBody = nullptr;
+    if (c.ownBody) {
+      doomedBodies.push_back(c.ownBody);
+      c.ownBody = nullptr;
+    }
+    if (c.boundBody) {
+      auto& list = c.boundBody->attached;
+      list.erase(std::remove(list.begin(), list.end(), &c), list.end());
+      c.boundBody = nullptr;
+    }
+    colliders[c.slot] = nullptr;
+    holes = true;
+    c.registered = false;
+    c.world = nullptr;
+    c.live = false;
+  }
+
+  LayerMatrix layers;
+  ContactFilter filter{layers};
+  ImpactRecorder impacts;
+  b2World world{b2Vec2(0.0f, 0.0f)};  // top-down: no gravity
+  ContactTracker tracker{world, layers, impacts};
+  FixtureSync fixtures{world};
+  std::vector<Rigidbody2D*> bodies;    // registration order; null where one was removed
+  std::vector<Collider2D*> colliders;  // idem
+  bool holes = false;
+  std::vector<std::pair<b2Body*, b2Fixture*>> doomedFixtures;
+  std::vector<b2Body*> doomedBodies;
+  uint32_t nextColliderId = 1;
+  uint64_t bodyEpoch = 1;
+  uint32_t changedLayers = 0;
 };
 
 PhysicsWorld::PhysicsWorld(Scene&) : impl_(std::make_unique<Impl>()) {}
-PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld::~PhysicsWorld() {
+  // The scene drops its components first; whatever is still registered only loses its link
+  // to us, and Box2D frees the rest with its world.
+  impl_->tracker.Clear();
+  for (Rigidbody2D* rb : impl_->bodies) {
+    if (!rb) continue;
+    rb->world = nullptr;
+    rb->registered = false;
+    rb->body = nullptr;
+    rb->attached.clear();
+  }
+  for (Collider2D* c : impl_->colliders) {
+    if (!c) continue;
+    c->world = nullptr;
+    c->registered = false;
+    c->fixtures.clear();
+    c->ownBody = c->fixtureBody = nullptr;
+    c->boundBody = nullptr;
+  }
+}
+
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
-  if (a < 0 || b < 0 || a > 31 || b > 31) return;
-  impl_->ignore[a][b] = impl_->ignore[b][a] = ignore;
+  if (impl_->layers.Set(a, b, ignore)) impl_->changedLayers |= (1u << a) | (1u << b);
 }
+
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
-  if (a < 0 || b < 0 || a > 31 || b > 31) return false;
-  return impl_->ignore[a][b];
+  return impl_->layers.Ignored(a, b);
 }
-void PhysicsWorld::Step(float) {}
-void PhysicsWorld::DispatchContacts() {}
-void PhysicsWorld::FlushRemovals() {}
-void PhysicsWorld::AddBody(Rigidbody2D&) {}
-void PhysicsWorld::RemoveBody(Rigidbody2D&) {}
-void PhysicsWorld::AddCollider(Collider2D&) {}
-void PhysicsWorld::RemoveCollider(Collider2D&) {}
-void PhysicsWorld::ColliderStateChanged(Collider2D&) {}
-std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vec2) const { return {}; }
-std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vec2, float) const { return {}; }
-bool PhysicsWorld::Raycast(Vec2, Vec2, float, RaycastHit&, bool) const { return false; }
-size_t PhysicsWorld::BodyCount() const { return 0; }
+
+void PhysicsWorld::Step(float dt) {
+  Impl& m = *impl_;
+  if (!b2c::Finite(dt) || dt < 0) dt = 0;
+  m.Flush();
+  m.Compact();
+  for (size_t i = 0; i < m.bodies.size(); ++i) BodySync::Prepare(m.world, *m.bodies[i], dt);
+  for (size_t i = 0; i < m.colliders.size(); ++i)
+    m.fixtures.Prepare(*m.colliders[i], m.bodyEpoch, m.changedLayers);
+  m.changedLayers = 0;
+  for (Rigidbody2D* rb : m.bodies) BodySync::Ready(*rb);
+  // Pairs from new, moved, refiltered or re-enabled fixtures become contacts now, so Box2D
+  // rates them in this step rather than the next.
+  const_cast<b2ContactManager&>(m.world.GetContactManager()).FindNewContacts();
+  m.impacts.Clear();
+  m.world.Step(dt, kVelocityIterations, kPositionIterations);
+  for (Rigidbody2D* rb : m.bodies) BodySync::Finish(*rb);
+  m.tracker.Update(m.colliders);
+}
+
+void PhysicsWorld::DispatchContacts() {
+  impl_->tracker.Dispatch();
+}
+
+void PhysicsWorld::FlushRemovals() {
+  impl_->Flush();
+  impl_->Compact();
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+  if (rb.registered) return;
+  rb.registered = true;
+  rb.world = this;
+  rb.slot = static_cast<uint32_t>(impl_->bodies.size());
+  impl_->bodies.push_back(&rb);
+  ++impl_->bodyEpoch;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+  impl_->Unregister(rb);
+}
+
+void PhysicsWorld::BodyStateChanged(Rigidbody2D&) {
+  // Nothing to do at once: the next step reads the state afresh.
+}
+
+void PhysicsWorld::AddCollider(Collider2D& c) {
+  if (c.registered) return;
+  c.registered = true;
+  c.world = this;
+  c.physicsId = impl_->nextColliderId++;
+  c.slot = static_cast<uint32_t>(impl_->colliders.size());
+  c.needsAttach = c.needsRebuild = true;
+  c.builtVersion = ~0ull;
+  impl_->colliders.push_back(&c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& c) {
+  impl_->Unregister(c, true);
+}
+
+void PhysicsWorld::ColliderStateChanged(Collider2D&) {
+  // The next step reads the state afresh; queries check it on their own.
+}
+
+void PhysicsWorld::ForgetBody(Rigidbody2D& rb) {
+  impl_->Unregister(rb);
+}
+
+void PhysicsWorld::ForgetCollider(Collider2D& c) {
+  impl_->Unregister(c, false);
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vec2 p) const {
+  std::vector<Collider2D*> out;
+  if (!b2c::Finite(p)) return out;
+  std::vector<b2Fixture*> found;
+  FixtureQuery q(found);
+  b2AABB box;
+  box.lowerBound = b2c::ToB2(p) - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = b2c::ToB2(p) + b2Vec2(1e-4f, 1e-4f);
+  impl_->world.QueryAABB(&q, box);
+  for (b2Fixture* f : found) {
+    Collider2D* c = b2c::ColliderOf(f);
+    if (c && Liveness::ColliderLive(*c) && f->TestPoint(b2c::ToB2(p))) out.push_back(c);
+  }
+  SortById(out);
+  return out;
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius) const {
+  std::vector<Collider2D*> out;
+  if (!b2c::Finite(centre) || !b2c::Finite(radius) || radius < 0) return out;
+  b2CircleShape circle;
+  circle.m_p = b2c::ToB2(centre);
+  circle.m_radius = radius;
+  b2Transform identity;
+  identity.SetIdentity();
+  std::vector<b2Fixture*> found;
+  FixtureQuery q(found);
+  b2AABB box;
+  circle.ComputeAABB(&box, identity, 0);
+  impl_->world.QueryAABB(&q, box);
+  for (b2Fixture* f : found) {
+    Collider2D* c = b2c::ColliderOf(f);
+    if (c && Liveness::ColliderLive(*c) &&
+        b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
+      out.push_back(c);
+  }
+  SortById(out);
+  return out;
+}
+
+bool PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, RaycastHit& hit,
+                           bool hitTriggers) const {
+  Vec2 dir = direction.Normalized();
+  if (!b2c::Finite(origin) || !b2c::Finite(dir) || !b2c::Finite(distance) || distance <= 0 ||
+      dir.SqrMagnitude() == 0)
+    return false;
+  NearestRayHit ray(hitTriggers);
+  impl_->world.RayCast(&ray, b2c::ToB2(origin), b2c::ToB2(origin + dir * distance));
+  if (!ray.hit) return false;
+  hit.collider = ray.hit;
+  hit.point = ray.point;
+  hit.normal = ray.normal;
+  hit.distance = ray.fraction * distance;
+  return true;
+}
+
+size_t PhysicsWorld::BodyCount() const {
+  return static_cast<size_t>(impl_->world.GetBodyCount());
+}
+
+size_t PhysicsWorld::ContactCount() const {
+  return impl_->tracker.Count();
+}
+
+Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c) {
+  for (const Transform* t = &c.transform(); t; t = t->Parent())
+    for (const auto& comp : t->gameObject().Components())
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->registered) return rb;
+  return nullptr;
+}
 
 }  // namespace hb

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.hpp"
 #include "engine/math/Vec2.hpp"
 
@@ -8,6 +11,8 @@ namespace hb {
 
 template <class T>
 class ComponentInfo;
+class Collider2D;
+class PhysicsWorld;
 
 enum class BodyType { Dynamic = 0, Kinematic = 1, Static = 2 };
 
@@ -20,14 +25,16 @@ enum RigidbodyConstraints : int {
   kFreezeAll = 7,
 };
 
-/// A physics body. Top-down: no gravity. Moving the transform moves the body; a dynamic body
-/// writes its simulated placement back to the transform after each step.
+/// A physics body. Top-down: no gravity. Moving the transform moves the body; a dynamic (or
+/// kinematic) body writes its simulated placement back to the transform after each step.
+/// Fields may be changed at any time; the next physics step applies them.
 class Rigidbody2D : public Component {
  public:
   static void Describe(ComponentInfo<Rigidbody2D>& info);
+  ~Rigidbody2D() override;
 
   BodyType bodyType = BodyType::Dynamic;
-  float mass = 1.0f;
+  float mass = 1.0f;  // whatever the colliders' areas; zero or less counts as 1
   float linearDrag = 0.0f;
   float angularDrag = 0.05f;
   int constraints = kConstraintsNone;
@@ -35,25 +42,52 @@ class Rigidbody2D : public Component {
 
   Vec2 Velocity() const;
   void SetVelocity(Vec2 v);
-  float AngularVelocity() const;
+  float AngularVelocity() const;  // degrees per second
   void SetAngularVelocity(float degreesPerSecond);
+  /// A force (applied over the next step) or an impulse (a change of momentum at once).
   void AddForce(Vec2 force, bool impulse = false);
-  /// Moves to a position over the next physics step (kinematic bodies push what they meet).
+  /// Moves to a position over the next physics step (kinematic bodies push what they meet):
+  /// the body gets the velocity that reaches it in one step, and its own velocity back after.
   void MovePosition(Vec2 position);
   void SetBodyType(BodyType type);
   void SetConstraints(int c);
+  /// Where the body is: as of the last step, or the transform's position if that was moved
+  /// since.
   Vec2 Position() const;
 
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
-  // Kept by the physics world.
+  // Kept by the physics world; game code leaves these alone.
   b2Body* body = nullptr;
   bool hasMoveTarget = false;
   Vec2 moveTarget;
   Vec2 pendingVelocity;
   bool velocityDirty = false;
+  PhysicsWorld* world = nullptr;  // the world it is registered with (cleared when that goes)
+  bool registered = false;
+  uint32_t slot = 0;                    // index in the world's list
+  bool live = false;                    // simulated this step: enabled, shown and not being removed
+  float pendingAngularVelocity = 0.0f;  // radians per second
+  bool angularVelocityDirty = false;
+  Vec2 pendingForce;
+  Vec2 pendingImpulse;
+  bool moving = false;  // a MovePosition velocity is on for this step
+  Vec2 velocityBeforeMove;
+  Vec2 stepStart;                  // position after the pre-step sync (frozen axes go back to it)
+  uint64_t syncedVersion = ~0ull;  // the transform's ChainVersion the body last matched
+  Vec2 syncedPosition;
+  float syncedAngle = 0.0f;  // radians
+  bool massDirty = true;
+  // What the body was last given, so an edited field is applied once.
+  BodyType appliedType = BodyType::Dynamic;
+  float appliedMass = -1.0f;
+  float appliedLinearDrag = -1.0f;
+  float appliedAngularDrag = -1.0f;
+  int appliedConstraints = -1;
+  bool appliedBullet = false;
+  std::vector<Collider2D*> attached;  // colliders whose fixtures hang on this body
 };
 
 }  // namespace hb

@@ -52,14 +52,18 @@ void Runner::Frame(double seconds) {
   ++frame_;
 }
 
-int Runner::Run() {
-  if (!options_.inputFile.empty()) {
-    std::string error;
-    if (!script_.Load(options_.inputFile, error)) {
-      Log::Error(error);
-      return 2;
-    }
+bool Runner::LoadInput() {
+  if (options_.inputFile.empty()) return true;
+  std::string error;
+  if (!script_.Load(options_.inputFile, error)) {
+    Log::Error(error);
+    return false;
   }
+  return true;
+}
+
+int Runner::Run() {
+  if (!LoadInput()) return 2;
   if (options_.headless && options_.frames <= 0) {
     Log::Error("a headless run needs --frames N");
     return 2;

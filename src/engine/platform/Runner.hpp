@@ -42,6 +42,8 @@ class Runner {
   int Run();
   /// One frame (exposed for tests and benchmarks).
   void Frame(double seconds);
+  /// Reads the input script of the options (Run does it first); false with the error logged.
+  bool LoadInput();
   int64_t FramesRun() const { return frame_; }
   const std::vector<double>& FrameTimesMs() const { return frameMs_; }
 

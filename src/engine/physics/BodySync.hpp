@@ -1,0 +1,29 @@
+#pragma once
+
+class b2World;
+
+namespace hb {
+
+class Rigidbody2D;
+
+/// Keeps a Rigidbody2D and its Box2D body in step: creates the body, applies edited fields,
+/// follows the transform before the step (only when its world placement changed) and writes
+/// the simulated placement back after it.
+class BodySync {
+ public:
+  /// Before the step, ahead of the colliders.
+  static void Prepare(b2World& world, Rigidbody2D& rb, float dt);
+  /// Before the step, once the colliders are built: the mass the field asks for, then the
+  /// forces and impulses given since the last step.
+  static void Ready(Rigidbody2D& rb);
+  /// After the step: MovePosition's velocity taken back, frozen axes restored, the transform
+  /// moved to where the body went.
+  static void Finish(Rigidbody2D& rb);
+
+ private:
+  /// The mass the field asks for, whatever the colliders' areas (their shapes still place
+  /// the centre of mass and scale the inertia).
+  static void ApplyMass(Rigidbody2D& rb);
+};
+
+}  // namespace hb

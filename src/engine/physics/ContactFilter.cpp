@@ -1,0 +1,17 @@
+#include "engine/physics/ContactFilter.hpp"
+
+#include "engine/physics/B2Convert.hpp"
+#include "engine/physics/Collider2D.hpp"
+
+namespace hb {
+
+bool ContactFilter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+  // Only cached state: this runs inside the step, where game objects are not to be asked.
+  const Collider2D* a = b2c::ColliderOf(fa);
+  const Collider2D* b = b2c::ColliderOf(fb);
+  if (!a || !b || a == b || !a->live || !b->live) return false;
+  if (a->builtTrigger || b->builtTrigger || a->bodyKey == b->bodyKey) return false;
+  return !layers_.Ignored(a->builtLayer, b->builtLayer);
+}
+
+}  // namespace hb

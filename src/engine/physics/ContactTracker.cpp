@@ -1,0 +1,267 @@
+#include "engine/physics/ContactTracker.hpp"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/physics/B2Convert.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "engine/physics/FixtureQuery.hpp"
+#include "engine/physics/ImpactRecorder.hpp"
+#include "engine/physics/Liveness.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+namespace hb {
+namespace {
+
+Vec2 CentreVelocity(const Collider2D& c) {
+  return c.fixtureBody ? b2c::FromB2(c.fixtureBody->GetLinearVelocity()) : Vec2{};
+}
+
+}  // namespace
+
+ContactTracker::Pair ContactTracker::MakePair(Collider2D* x, Collider2D* y, bool trigger) {
+  if (y->physicsId < x->physicsId) std::swap(x, y);
+  return {(static_cast<uint64_t>(x->physicsId) << 32) | y->physicsId, x, y, trigger};
+}
+
+void ContactTracker::FindSolids() {
+  for (b2Contact* k = world_.GetContactList(); k; k = k->GetNext()) {
+    if (!k->IsTouching() || !k->IsEnabled()) continue;
+    Collider2D* a = b2c::ColliderOf(k->GetFixtureA());
+    Collider2D* b = b2c::ColliderOf(k->GetFixtureB());
+    if (!a || !b || a == b || !a->live || !b->live) continue;
+    now_.push_back({MakePair(a, b, false), k, false});
+  }
+}
+
+void ContactTracker::FindTriggers(const std::vector<Collider2D*>& colliders) {
+  FixtureQuery query(found_);
+  for (Collider2D* t : colliders) {
+    if (!t || !t->live || !t->builtTrigger) continue;
+    for (b2Fixture* f : t->fixtures) {
+      const b2Transform& xf = f->GetBody()->GetTransform();
+      b2AABB box;
+      f->GetShape()->ComputeAABB(&box, xf, 0);
+      found_.clear();
+      world_.QueryAABB(&query, box);
+      for (b2Fixture* g : found_) {
+        Collider2D* o = b2c::ColliderOf(g);
+        if (!o || o == t || !o->live || o->bodyKey == t->bodyKey) continue;
+        // Two triggers find each other; the one registered first reports the pair.
+        if (o->builtTrigger && o->physicsId < t->physicsId) continue;
+        if (layers_.Ignored(t->builtLayer, o->builtLayer)) continue;
+        if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, g->GetBody()->GetTransform()))
+          now_.push_back({MakePair(t, o, true), nullptr, false});
+      }
+    }
+  }
+}
+
+bool ContactTracker::StillOverlaps(const Pair& p) const {
+  if (p.a->bodyKey == p.b->bodyKey || layers_.Ignored(p.a->builtLayer, p.b->builtLayer))
+    return false;
+  for (b2Fixture* fa : p.a->fixtures)
+    for (b2Fixture* fb : p.b->fixtures)
+      if (b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, fa->GetBody()->GetTransform(),
+                        fb->GetBody()->GetTransform()))
+        return true;
+  return false;
+}
+
+void ContactTracker::Update(const std::vector<Collider2D*>& colliders) {
+  now_.clear();
+  FindSolids();
+  FindTriggers(colliders);
+  // One entry per pair (a split polygon touches with several fixtures); the stable sort keeps
+  // the first contact found, and the key order makes begins come out by registration order.
+  std::stable_sort(now_.begin(), now_.end(),
+                   [](const Touch& x, const Touch& y) { return x.pair.key < y.pair.key; });
+  now_.erase(std::unique(now_.begin(), now_.end(),
+                         [](const Touch& x, const Touch& y) { return x.pair.key == y.pair.key; }),
+             now_.end());
+
+  staged_.clear();
+  stays_.clear();
+  size_t keep = 0;
+  for (size_t i = 0; i < tracked_.size(); ++i) {
+    Pair p = tracked_[i];
+    auto it = std::lower_bound(now_.begin(), now_.end(), p.key,
+                               [](const Touch& t, uint64_t k) { return t.pair.key < k; });
+    Touch* t = it != now_.end() && it->pair.key == p.key ? &*it : nullptr;
+    if (t && t->pair.trigger == p.trigger) {
+      t->seen = true;
+      stays_.push_back({Phase::Stay, p, t});
+      tracked_[keep++] = p;
+      continue;
+    }
+    if (!t && (!p.a->live || !p.b->live) && StillOverlaps(p)) {
+      tracked_[keep++] = p;  // silent while a side is switched off, until the overlap ends
+      continue;
+    }
+    --p.a->trackedContacts;
+    --p.b->trackedContacts;
+    staged_.push_back({Phase::End, p, nullptr});
+  }
+  tracked_.resize(keep);
+  for (Touch& t : now_) {
+    if (t.seen) continue;
+    tracked_.push_back(t.pair);
+    ++t.pair.a->trackedContacts;
+    ++t.pair.b->trackedContacts;
+    staged_.push_back({Phase::Begin, t.pair, &t});
+  }
+  staged_.insert(staged_.end(), stays_.begin(), stays_.end());
+  for (const Staged& s : staged_) Buffer(s);
+}
+
+void ContactTracker::SolidData(const Pair& p, const Touch* t, Event& e) const {
+  if (!t || !t->contact) {
+    e.relativeVelocity = CentreVelocity(*p.a) - CentreVelocity(*p.b);
+    return;
+  }
+  b2Contact* k = t->contact;
+  bool aIsFixtureA = b2c::ColliderOf(k->GetFixtureA()) == p.a;
+  b2WorldManifold wm;
+  k->GetWorldManifold(&wm);
+  int n = k->GetManifold()->pointCount;
+  b2Vec2 point(0, 0);
+  for (int i = 0; i < n; ++i) point += wm.points[i];
+  if (n > 0) point *= 1.0f / static_cast<float>(n);
+  e.point = b2c::FromB2(point);
+  // Box2D's normal points from fixture A to fixture B; ours from the other side to this one.
+  e.normal = b2c::FromB2(aIsFixtureA ? -wm.normal : wm.normal);
+  Vec2 rel;
+  if (e.phase != Phase::Begin || !impacts_.Find(k, rel)) {
+    b2Vec2 va = k->GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(point);
+    b2Vec2 vb = k->GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(point);
+    rel = b2c::FromB2(va - vb);
+  }
+  e.relativeVelocity = aIsFixtureA ? rel : -rel;
+}
+
+void ContactTracker::AddRecipients(const Collider2D& c, std::vector<Handle<Component>>& out) {
+  auto add = [&out](const GameObject& o) {
+    if (!o.ActiveInHierarchy()) return;
+    for (const auto& comp : o.Components())
+      if (Liveness::ReceivesContacts(*comp)) out.push_back(comp.get());
+  };
+  const GameObject& own = c.gameObject();
+  add(own);
+  if (c.boundBody && &c.boundBody->gameObject() != &own) add(c.boundBody->gameObject());
+}
+
+void ContactTracker::Buffer(const Staged& s) {
+  Event e{};
+  e.phase = s.phase;
+  e.trigger = s.pair.trigger;
+  e.a = s.pair.a;
+  e.b = s.pair.b;
+  if (!s.pair.trigger) SolidData(s.pair, s.touch, e);
+  e.recipientsA = static_cast<uint32_t>(recipients_.size());
+  AddRecipients(*s.pair.a, recipients_);
+  e.recipientsB = static_cast<uint32_t>(recipients_.size());
+  AddRecipients(*s.pair.b, recipients_);
+  e.recipientsEnd = static_cast<uint32_t>(recipients_.size());
+  if (e.recipientsA != e.recipientsEnd) events_.push_back(e);
+}
+
+void ContactTracker::Deliver(Component& to, Phase phase, bool trigger, Collider2D& own,
+                             Collider2D& other, Vec2 point, Vec2 normal, Vec2 relativeVelocity) {
+  if (trigger) {
+    switch (phase) {
+      case Phase::Begin:
+        to.OnTriggerEnter(other);
+        break;
+      case Phase::Stay:
+        to.OnTriggerStay(other);
+        break;
+      case Phase::End:
+        to.OnTriggerExit(other);
+        break;
+    }
+    return;
+  }
+  Collision2D c;
+  c.collider = &other;
+  c.otherCollider = &own;
+  c.point = point;
+  c.normal = normal;
+  c.relativeVelocity = relativeVelocity;
+  switch (phase) {
+    case Phase::Begin:
+      to.OnCollisionEnter(c);
+      break;
+    case Phase::Stay:
+      to.OnCollisionStay(c);
+      break;
+    case Phase::End:
+      to.OnCollisionExit(c);
+      break;
+  }
+}
+
+void ContactTracker::Dispatch() {
+  if (events_.empty()) {
+    recipients_.clear();
+    return;
+  }
+  // Handlers may do anything but step the world; whatever they cause is buffered afresh.
+  std::vector<Event> events;
+  std::vector<Handle<Component>> recipients;
+  events.swap(events_);
+  recipients.swap(recipients_);
+  for (const Event& e : events) {
+    Collider2D* a = e.a.Get();
+    Collider2D* b = e.b.Get();
+    if (!a || !b) continue;  // a side already removed: nothing to show the other side
+    for (uint32_t i = e.recipientsA; i < e.recipientsB; ++i)
+      if (Component* c = recipients[i].Get())
+        Deliver(*c, e.phase, e.trigger, *a, *b, e.point, e.normal, e.relativeVelocity);
+    for (uint32_t i = e.recipientsB; i < e.recipientsEnd; ++i)
+      if (Component* c = recipients[i].Get())
+        Deliver(*c, e.phase, e.trigger, *b, *a, e.point, -e.normal, -e.relativeVelocity);
+  }
+  events.clear();
+  recipients.clear();
+  if (events_.empty()) events_.swap(events);  // keep the capacity for the next step
+  if (recipients_.empty()) recipients_.swap(recipients);
+}
+
+void ContactTracker::Drop(Collider2D& c, bool notify) {
+  if (c.trackedContacts <= 0) return;
+  std::vector<Pair> gone;
+  size_t keep = 0;
+  for (const Pair& p : tracked_) {
+    if (p.a == &c || p.b == &c)
+      gone.push_back(p);
+    else
+      tracked_[keep++] = p;
+  }
+  tracked_.resize(keep);
+  c.trackedContacts = 0;
+  std::vector<Handle<Component>> to;
+  for (const Pair& p : gone) {
+    Collider2D& other = p.a == &c ? *p.b : *p.a;
+    --other.trackedContacts;
+    // A side going away in the same removal hears nothing: no callback runs on it any more.
+    if (!notify || Liveness::BeingRemoved(other)) continue;
+    to.clear();
+    AddRecipients(other, to);
+    Vec2 rel = CentreVelocity(other) - CentreVelocity(c);
+    Handle<Collider2D> self(&c), them(&other);
+    for (auto& h : to) {
+      if (!self.Get() || !them.Get()) break;
+      if (Component* comp = h.Get()) Deliver(*comp, Phase::End, p.trigger, other, c, {}, {}, rel);
+    }
+  }
+}
+
+void ContactTracker::Clear() {
+  for (const Pair& p : tracked_) p.a->trackedContacts = p.b->trackedContacts = 0;
+  tracked_.clear();
+  now_.clear();
+  events_.clear();
+  recipients_.clear();
+}
+
+}  // namespace hb

@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/Handle.hpp"
+#include "engine/math/Vec2.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/LayerMatrix.hpp"
+
+namespace hb {
+
+class Component;
+class ImpactRecorder;
+
+/// Keeps the contacts in progress, one per pair of colliders, and turns each step's "touching
+/// now" into begin, stay and end events, buffered until the dispatch. Touching now means: for
+/// solid pairs, a touching Box2D contact; for trigger pairs, an exact overlap found by our own
+/// pass. A pair with a side that is disabled, hidden or being removed is not touching now but
+/// stays in progress, silent, while the shapes still overlap, so switching a collider off and
+/// on inside a zone sends no second begin. Events of a step go out ends first, then begins,
+/// then stays; ends and stays in the order their contacts began, begins by collider
+/// registration order; within an event, side A (registered first) hears first.
+class ContactTracker {
+ public:
+  ContactTracker(b2World& world, const LayerMatrix& layers, const ImpactRecorder& impacts)
+      : world_(world), layers_(layers), impacts_(impacts) {}
+
+  /// After a step: compares what touches now with the contacts in progress.
+  void Update(const std::vector<Collider2D*>& colliders);
+  /// Delivers what the last Update buffered, every event, skipping only removed components.
+  void Dispatch();
+  /// The collider is being removed: its contacts end now. With notify the other sides get
+  /// their end at once, while the collider can still be looked at.
+  void Drop(Collider2D& c, bool notify);
+  /// Forgets everything without a word (the world is going).
+  void Clear();
+  size_t Count() const { return tracked_.size(); }
+
+ private:
+  struct Pair {
+    uint64_t key;  // lower physicsId in the high half
+    Collider2D* a;
+    Collider2D* b;
+    bool trigger;
+  };
+  struct Touch {
+    Pair pair;
+    b2Contact* contact;  // solid pairs: the first touching Box2D contact found
+    bool seen;           // matched with a contact in progress
+  };
+  enum class Phase : uint8_t { Begin, Stay, End };
+  struct Event {
+    Phase phase;
+    bool trigger;
+    Handle<Collider2D> a, b;
+    Vec2 point, normal, relativeVelocity;  // as side A sees them
+    uint32_t recipientsA, recipientsB, recipientsEnd;
+  };
+  struct Staged {
+    Phase phase;
+    Pair pair;
+    const Touch* touch;
+  };
+
+  static Pair MakePair(Collider2D* x, Collider2D* y, bool trigger);
+  void FindSolids();
+  void FindTriggers(const std::vector<Collider2D*>& colliders);
+  bool StillOverlaps(const Pair& p) const;
+  void Buffer(const Staged& s);
+  void SolidData(const Pair& p, const Touch* t, Event& e) const;
+  static void AddRecipients(const Collider2D& c, std::vector<Handle<Component>>& out);
+  static void Deliver(Component& to, Phase phase, bool trigger, Collider2D& own, Collider2D& other,
+                      Vec2 point, Vec2 normal, Vec2 relativeVelocity);
+
+  b2World& world_;
+  const LayerMatrix& layers_;
+  const ImpactRecorder& impacts_;
+  std::vector<Pair> tracked_;  // in the order the contacts began
+  std::vector<Touch> now_;
+  std::vector<Staged> staged_;  // ends, then begins, then stays
+  std::vector<Staged> stays_;
+  std::vector<b2Fixture*> found_;
+  std::vector<Event> events_;
+  std::vector<Handle<Component>> recipients_;
+};
+
+}  // namespace hb

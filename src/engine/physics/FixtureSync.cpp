@@ -1,0 +1,166 @@
+#include "engine/physics/FixtureSync.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/math/Mathf.hpp"
+#include "engine/physics/B2Convert.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/LayerMatrix.hpp"
+#include "engine/physics/Liveness.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+namespace hb {
+namespace {
+
+/// Identifies the chain of parents, so a reparented collider looks for its body again.
+uint64_t ChainSignature(const Transform& t) {
+  uint64_t h = 1469598103934665603ull;
+  for (const Transform* p = &t; p; p = p->Parent())
+    h = (h ^ static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))) * 1099511628211ull;
+  return h;
+}
+
+/// Equal up to the float noise that moving a body and writing it back leaves behind.
+bool Near(const Affine2& x, const Affine2& y) {
+  auto close = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * (1.0f + std::fabs(a)); };
+  return close(x.a, y.a) && close(x.b, y.b) && close(x.c, y.c) && close(x.d, y.d) &&
+         close(x.tx, y.tx) && close(x.ty, y.ty);
+}
+
+bool FramePlacement(const Transform& t, b2Vec2& p, float& angle) {
+  Vec2 pos = t.Position().xy();
+  float a = t.Rotation() * mathf::kDeg2Rad;
+  if (!b2c::Finite(pos) || !b2c::Finite(a)) return false;
+  p = b2c::ToB2(pos);
+  angle = a;
+  return true;
+}
+
+}  // namespace
+
+Affine2 FixtureSync::Relative(const Transform& collider, const Transform& frame) {
+  Affine2 f = Affine2::Trs(frame.Position().xy(), frame.Rotation(), {1, 1});
+  return f.Inverse() * collider.WorldMatrix();
+}
+
+void FixtureSync::DestroyFixtures(Collider2D& c) {
+  if (c.fixtureBody)
+    for (b2Fixture* f : c.fixtures) c.fixtureBody->DestroyFixture(f);
+  c.fixtures.clear();
+  if (c.fixtureBody && c.boundBody && c.fixtureBody == c.boundBody->body)
+    c.boundBody->massDirty = true;
+  c.fixtureBody = nullptr;
+}
+
+void FixtureSync::Attach(Collider2D& c, uint64_t bodyEpoch) {
+  uint64_t sig = ChainSignature(c.transform());
+  if (!c.needsAttach && c.attachEpoch == bodyEpoch && c.chainSignature == sig) return;
+  c.needsAttach = false;
+  c.attachEpoch = bodyEpoch;
+  c.chainSignature = sig;
+  Rigidbody2D* rb = PhysicsWorld::FindBody(c);
+  if (rb == c.boundBody && (rb || c.ownBody)) return;
+  DestroyFixtures(c);
+  if (c.boundBody) {
+    auto& list = c.boundBody->attached;
+    list.erase(std::remove(list.begin(), list.end(), &c), list.end());
+  }
+  c.boundBody = rb;
+  if (rb) {
+    rb->attached.push_back(&c);
+    if (c.ownBody) {
+      world_.DestroyBody(c.ownBody);
+      c.ownBody = nullptr;
+    }
+  }
+  c.needsRebuild = true;
+}
+
+void FixtureSync::Prepare(Collider2D& c, uint64_t bodyEpoch, uint32_t changedLayers) {
+  Attach(c, bodyEpoch);
+  const Transform& own = c.transform();
+  bool live = Liveness::ColliderLive(c);
+  b2Body* target = nullptr;
+  const Transform* frame = &own;
+  if (c.boundBody) {
+    target = c.boundBody->body;  // made by the body pass just before
+    frame = &c.boundBody->transform();
+  } else {
+    if (!c.ownBody) {
+      b2BodyDef def;
+      def.type = b2_staticBody;
+      FramePlacement(own, def.position, def.angle);
+      def.enabled = live;
+      c.ownBody = world_.CreateBody(&def);
+      c.builtVersion = own.ChainVersion();
+      c.needsRebuild = true;
+    }
+    target = c.ownBody;
+  }
+  if (!target) return;
+  c.bodyKey = c.boundBody ? static_cast<const void*>(c.boundBody)
+                          : static_cast<const void*>(&c.gameObject());
+
+  key_.clear();
+  c.AppendShapeKey(key_);
+  key_.push_back(c.offset.x);
+  key_.push_back(c.offset.y);
+  uint64_t version = own.ChainVersion();
+  bool shapeEdited = key_ != c.builtShape || c.isTrigger != c.builtTrigger;
+  if (version != c.builtVersion || shapeEdited || c.needsRebuild || c.fixtureBody != target) {
+    if (c.ownBody && version != c.builtVersion) {
+      b2Vec2 p;
+      float a;
+      if (FramePlacement(own, p, a)) c.ownBody->SetTransform(p, a);
+    }
+    c.builtVersion = version;
+    Affine2 placement = Relative(own, *frame);
+    if (shapeEdited || c.needsRebuild || c.fixtureBody != target ||
+        !Near(placement, c.builtPlacement))
+      Rebuild(c, *target, placement);
+  }
+
+  int layer = c.gameObject().Layer();
+  bool layerPairsChanged = LayerMatrix::Valid(layer) && (changedLayers & (1u << layer));
+  if (live != c.live || layer != c.builtLayer || layerPairsChanged) {
+    c.live = live;
+    c.builtLayer = layer;
+    if (c.ownBody && c.ownBody->IsEnabled() != live) c.ownBody->SetEnabled(live);
+    for (b2Fixture* f : c.fixtures) f->Refilter();
+  }
+}
+
+void FixtureSync::Rebuild(Collider2D& c, b2Body& target, const Affine2& placement) {
+  DestroyFixtures(c);
+  ShapeBuilder::Build(c, placement, shapes_);
+  b2FixtureDef def;
+  // Triggers add no mass; walls and bodies slide along each other (top-down: no friction).
+  def.density = c.isTrigger ? 0.0f : 1.0f;
+  def.friction = 0.0f;
+  def.restitution = 0.0f;
+  def.isSensor = c.isTrigger;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  for (const b2PolygonShape& s : shapes_.polygons) {
+    def.shape = &s;
+    c.fixtures.push_back(target.CreateFixture(&def));
+  }
+  if (shapes_.hasCircle) {
+    def.shape = &shapes_.circle;
+    c.fixtures.push_back(target.CreateFixture(&def));
+  }
+  c.fixtureBody = &target;
+  c.builtPlacement = placement;
+  c.builtShape = key_;
+  c.builtTrigger = c.isTrigger;
+  c.needsRebuild = false;
+  if (c.boundBody) c.boundBody->massDirty = true;
+  // Box2D does not wake a body for a new fixture; sleeping is off, but stay explicit.
+  if (target.GetType() != b2_staticBody) target.SetAwake(true);
+}
+
+}  // namespace hb

@@ -1,0 +1,118 @@
+#include "engine/physics/Rigidbody2D.hpp"
+
+#include <box2d/box2d.h>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/data/ComponentInfo.hpp"
+#include "engine/math/Mathf.hpp"
+#include "engine/physics/B2Convert.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+
+namespace hb {
+
+void Rigidbody2D::Describe(ComponentInfo<Rigidbody2D>& info) {
+  info.field("bodyType", &Rigidbody2D::bodyType)
+      .field("mass", &Rigidbody2D::mass)
+      .field("linearDrag", &Rigidbody2D::linearDrag)
+      .field("angularDrag", &Rigidbody2D::angularDrag)
+      .field("constraints", &Rigidbody2D::constraints)
+      .field("isBullet", &Rigidbody2D::isBullet);
+}
+
+Rigidbody2D::~Rigidbody2D() {
+  if (world) world->ForgetBody(*this);
+}
+
+namespace {
+/// A NaN or infinite value from game code would poison the whole Box2D world: refuse it.
+bool Usable(Vec2 v, const Rigidbody2D& rb, const char* what) {
+  if (b2c::Finite(v)) return true;
+  Log::WarnOnce(std::string("Rigidbody2D.nan.") + what, "Rigidbody2D on ", rb.gameObject().Path(),
+                ": ", what, " is not a finite number (ignored)");
+  return false;
+}
+}  // namespace
+
+Vec2 Rigidbody2D::Velocity() const {
+  if (bodyType == BodyType::Static) return {};
+  return body && !velocityDirty ? b2c::FromB2(body->GetLinearVelocity()) : pendingVelocity;
+}
+
+void Rigidbody2D::SetVelocity(Vec2 v) {
+  if (!Usable(v, *this, "velocity")) return;
+  if (constraints & kFreezePositionX) v.x = 0;
+  if (constraints & kFreezePositionY) v.y = 0;
+  pendingVelocity = v;
+  if (body && body->GetType() != b2_staticBody) {
+    body->SetLinearVelocity(b2c::ToB2(v));
+    velocityDirty = false;
+  } else {
+    velocityDirty = true;  // applied once the body exists (or becomes movable)
+  }
+}
+
+float Rigidbody2D::AngularVelocity() const {
+  if (bodyType == BodyType::Static) return 0;
+  float rad = body && !angularVelocityDirty ? body->GetAngularVelocity() : pendingAngularVelocity;
+  return rad * mathf::kRad2Deg;
+}
+
+void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+  if (!b2c::Finite(degreesPerSecond)) return;
+  float rad = (constraints & kFreezeRotation) ? 0.0f : degreesPerSecond * mathf::kDeg2Rad;
+  pendingAngularVelocity = rad;
+  if (body && body->GetType() != b2_staticBody) {
+    body->SetAngularVelocity(rad);
+    angularVelocityDirty = false;
+  } else {
+    angularVelocityDirty = true;
+  }
+}
+
+void Rigidbody2D::AddForce(Vec2 force, bool impulse) {
+  if (!Usable(force, *this, "force")) return;
+  if (body && body->GetType() == b2_dynamicBody) {
+    if (impulse)
+      body->ApplyLinearImpulseToCenter(b2c::ToB2(force), true);
+    else
+      body->ApplyForceToCenter(b2c::ToB2(force), true);
+  } else if (bodyType == BodyType::Dynamic) {
+    (impulse ? pendingImpulse : pendingForce) += force;  // the body comes with the next step
+  }
+}
+
+void Rigidbody2D::MovePosition(Vec2 position) {
+  if (!Usable(position, *this, "MovePosition target")) return;
+  hasMoveTarget = true;
+  moveTarget = position;
+}
+
+void Rigidbody2D::SetBodyType(BodyType type) {
+  bodyType = type;
+}
+
+void Rigidbody2D::SetConstraints(int c) {
+  constraints = c;
+}
+
+Vec2 Rigidbody2D::Position() const {
+  // A transform moved since the last step is where the body will be.
+  if (!body || transform().ChainVersion() != syncedVersion) return transform().Position().xy();
+  return b2c::FromB2(body->GetPosition());
+}
+
+void Rigidbody2D::OnEnable() {
+  scene().physics().AddBody(*this);
+}
+
+void Rigidbody2D::OnDisable() {
+  if (world) world->BodyStateChanged(*this);
+}
+
+void Rigidbody2D::OnDestroy() {
+  if (world) world->RemoveBody(*this);
+}
+
+}  // namespace hb

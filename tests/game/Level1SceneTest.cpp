@@ -1,0 +1,95 @@
+// Plays the real first floor headless with scripted input, through the same runner as the game.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/SceneManager.hpp"
+#include "engine/platform/Runner.hpp"
+#include "support/GameFixture.hpp"
+
+namespace hb {
+namespace {
+
+class Level1SceneTest : public ::testing::Test {
+ protected:
+  Level1SceneTest() {
+    RegisterGameComponents();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("hb-level1-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    EngineOptions options;
+    options.storeDir = dir_ / "store";
+    engine_ = std::make_unique<Engine>(options);
+  }
+  ~Level1SceneTest() override {
+    engine_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  /// Loads Level1 and prepares a runner over an input script.
+  void Start(const std::string& script) {
+    ASSERT_TRUE(engine_->scenes().LoadScene("Level1"));
+    std::filesystem::path file = dir_ / "input.txt";
+    std::ofstream(file) << script;
+    Runner::Options run;
+    run.inputFile = file.string();
+    runner_ = std::make_unique<Runner>(*engine_, run, Runner::Platform{});
+    ASSERT_TRUE(runner_->LoadInput());
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) runner_->Frame(1.0 / 60.0);
+  }
+  PlayerMove* Player() { return engine_->ActiveScene()->FindObjectOfType<PlayerMove>(); }
+  GameManager* Manager() { return engine_->ActiveScene()->FindObjectOfType<GameManager>(); }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<Runner> runner_;
+};
+
+TEST_F(Level1SceneTest, HoldingRightForOneSecondWalksAboutFiveUnits) {
+  Start("30 key down Right\n90 key up Right\n");
+  Frames(29);
+  float x0 = Player()->transform().Position().x;
+  Frames(70);
+  float walked = Player()->transform().Position().x - x0;
+  EXPECT_NEAR(walked, 5.0f, 0.25f);
+  EXPECT_EQ(Player()->transform().LocalScale().x, 1.0f) << "faces right";
+}
+
+TEST_F(Level1SceneTest, WalkGetHitDieAndComeBackAtTheCheckpointWithFullHealth) {
+  // Walk east along the docking bay, through the corridor's checkpoint, onto the live floor
+  // plates of the power room.
+  Start("20 key down Right\n");
+  int lowest = 3;
+  bool died = false;
+  Vec3 spawn{};
+  for (int f = 0; f < 60 * 20 && !died; ++f) {
+    Frames(1);
+    lowest = std::min(lowest, Player()->Health);
+    if (Player()->CeckP) {
+      died = true;
+      spawn = Player()->Spawnpoint;
+    }
+  }
+  ASSERT_TRUE(died) << "the hazards of the first floor should be deadly";
+  EXPECT_EQ(lowest, 0);
+  EXPECT_GT(spawn.x, 15.0f) << "the corridor's checkpoint was passed";
+  // Teleport away, fade, respawn: the first frame after it, the player stands at the spawn point.
+  int waited = 0;
+  while (Player()->CeckP && waited < 60 * 5) {
+    Frames(1);
+    ++waited;
+  }
+  EXPECT_NEAR(waited / 60.0, 1.6, 0.05) << "one second of teleport, then the fade's wait";
+  EXPECT_EQ(Manager()->ContDeath, 1);
+  EXPECT_EQ(Player()->Health, Player()->VitaMassima);
+  EXPECT_FALSE(Player()->CeckP);
+  Vec3 p = Player()->transform().Position();
+  EXPECT_NEAR(p.x, spawn.x, 0.6f);
+  EXPECT_NEAR(p.y, spawn.y, 0.6f);
+}
+
+}  // namespace
+}  // namespace hb
