@@ -594,16 +594,14 @@ void GameManager::TrofeoammazzaZombi() {
   TheStore().SetInt("zombi", zombi);
   ++zombi;
   PlayGameService* s = Service();
-  void (PlayGameService::*reports[])() = {
-      &PlayGameService::TrofeoZombi1, &PlayGameService::TrofeoZombi2,
-      &PlayGameService::TrofeoZombi3, &PlayGameService::TrofeoZombi4};
-  for (int i = 0; i < 4; ++i) {
-    if (zombi == 50 * (i + 1)) {
-      if (s) (s->*reports[i])();
-      ++zombi;
-      return;
-    }
+  if (zombi != 50 && zombi != 100 && zombi != 150 && zombi != 200) return;
+  if (s) {
+    if (zombi == 50) s->TrofeoZombi1();
+    else if (zombi == 100) s->TrofeoZombi2();
+    else if (zombi == 150) s->TrofeoZombi3();
+    else s->TrofeoZombi4();
   }
+  ++zombi;
 }
 
 void GameManager::TrofeoBombe() {
@@ -623,17 +621,16 @@ void GameManager::trofeoArmi() {
   ++AquistoArmi;
   TheStore().SetInt("AquistoArmi", AquistoArmi);
   PlayGameService* s = Service();
-  const int at[] = {1, 11, 22, 28, 34};
-  void (PlayGameService::*reports[])() = {
-      &PlayGameService::TrofeoArmi0, &PlayGameService::TrofeoArmi1, &PlayGameService::TrofeoArmi2,
-      &PlayGameService::TrofeoArmi3, &PlayGameService::TrofeoArmi4};
-  for (int i = 0; i < 5; ++i) {
-    if (AquistoArmi == at[i]) {
-      if (s) (s->*reports[i])();
-      AquistoArmi = at[i] + 1;
-      return;
-    }
+  int reached = AquistoArmi;
+  if (reached != 1 && reached != 11 && reached != 22 && reached != 28 && reached != 34) return;
+  if (s) {
+    if (reached == 1) s->TrofeoArmi0();
+    else if (reached == 11) s->TrofeoArmi1();
+    else if (reached == 22) s->TrofeoArmi2();
+    else if (reached == 28) s->TrofeoArmi3();
+    else s->TrofeoArmi4();
   }
+  AquistoArmi = reached + 1;  // one report per call; the store gets the raised value next time
 }
 
 void GameManager::trofeOrda() {

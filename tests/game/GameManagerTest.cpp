@@ -159,7 +159,7 @@ TEST_F(GameManagerTest, SubtitleSpeedKeepsItsAccentedKey) {
 
 struct CounterCase {
   const char* name;
-  void (GameManager::*op)();
+  void (*op)(GameManager&);
   const char* key;
   int calls;             // events in a row from a fresh store
   const char* reported;  // the achievement the last event reports, or ""
@@ -175,37 +175,36 @@ TEST_P(AchievementCounterTest, CountsStoresAndReportsAtItsThresholds) {
   Build([&] { gm->Level = 9; });
   Step();
   size_t before = service->Reported().size();
-  for (int i = 0; i < c.calls; ++i) (gm->*c.op)();
+  for (int i = 0; i < c.calls; ++i) c.op(*gm);
   std::string last = service->Reported().size() > before ? service->Reported().back() : "";
   EXPECT_EQ(last, c.reported);
-  int GameManager::*field = nullptr;
   std::string key = c.key;
-  if (key == "AquistoArmi") field = &GameManager::AquistoArmi;
-  if (key == "AcquistoBombe") field = &GameManager::AcquistoBombe;
-  if (key == "Orde") field = &GameManager::Orde;
-  if (key == "zombi") field = &GameManager::zombi;
-  if (key == "invincibile") field = &GameManager::invincibile;
-  EXPECT_EQ(gm->*field, c.memory);
+  int memory = key == "AquistoArmi"     ? gm->AquistoArmi
+               : key == "AcquistoBombe" ? gm->AcquistoBombe
+               : key == "Orde"          ? gm->Orde
+               : key == "zombi"         ? gm->zombi
+                                        : gm->invincibile;
+  EXPECT_EQ(memory, c.memory);
   EXPECT_EQ(store().GetInt(c.key), c.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AchievementCounterTest,
     ::testing::Values(
-        CounterCase{"firstWeapon", &GameManager::trofeoArmi, "AquistoArmi", 1, "TrofeoArmi0", 2, 1},
-        CounterCase{"tenthWeapon", &GameManager::trofeoArmi, "AquistoArmi", 10, "TrofeoArmi1", 12,
+        CounterCase{"firstWeapon", [](GameManager& g) { g.trofeoArmi(); }, "AquistoArmi", 1, "TrofeoArmi0", 2, 1},
+        CounterCase{"tenthWeapon", [](GameManager& g) { g.trofeoArmi(); }, "AquistoArmi", 10, "TrofeoArmi1", 12,
                     11},
-        CounterCase{"fifthBomb", &GameManager::TrofeoBombe, "AcquistoBombe", 5, "TrofeoBombe1", 6,
+        CounterCase{"fifthBomb", [](GameManager& g) { g.TrofeoBombe(); }, "AcquistoBombe", 5, "TrofeoBombe1", 6,
                     5},
-        CounterCase{"fifteenthBomb", &GameManager::TrofeoBombe, "AcquistoBombe", 15, "TrofeoBombe2",
+        CounterCase{"fifteenthBomb", [](GameManager& g) { g.TrofeoBombe(); }, "AcquistoBombe", 15, "TrofeoBombe2",
                     17, 16},
-        CounterCase{"firstHorde", &GameManager::trofeOrda, "Orde", 1, "TrofeOrda1", 2, 1},
-        CounterCase{"fifthHorde", &GameManager::trofeOrda, "Orde", 5, "TrofeOrda2", 7, 6},
-        CounterCase{"zombie50", &GameManager::TrofeoammazzaZombi, "zombi", 50, "TrofeoZombi1", 51,
+        CounterCase{"firstHorde", [](GameManager& g) { g.trofeOrda(); }, "Orde", 1, "TrofeOrda1", 2, 1},
+        CounterCase{"fifthHorde", [](GameManager& g) { g.trofeOrda(); }, "Orde", 5, "TrofeOrda2", 7, 6},
+        CounterCase{"zombie50", [](GameManager& g) { g.TrofeoammazzaZombi(); }, "zombi", 50, "TrofeoZombi1", 51,
                     49},
-        CounterCase{"zombie99", &GameManager::TrofeoammazzaZombi, "zombi", 99, "TrofeoZombi2", 101,
+        CounterCase{"zombie99", [](GameManager& g) { g.TrofeoammazzaZombi(); }, "zombi", 99, "TrofeoZombi2", 101,
                     99},
-        CounterCase{"ninthDeathless", &GameManager::TrofeoInvincibile, "invincibile", 9,
+        CounterCase{"ninthDeathless", [](GameManager& g) { g.TrofeoInvincibile(); }, "invincibile", 9,
                     "TrofeInvincibile", 10, 9}),
     [](const auto& p) { return std::string(p.param.name); });
 
