@@ -25,4 +25,4 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
   -DCMAKE_C_COMPILER=clang -DHB_FUZZ=ON -DHB_BUILD_TESTS=OFF -DHB_BUILD_BENCH=OFF \
   -DHB_BUILD_GAME=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs" --target hb_fuzzers
-(cd build-fuzz && ctest --output-on-failure -L fuzz --timeout 300)
+(cd build-fuzz && ctest --output-on-failure -L fuzz -j2 --timeout 300)

@@ -1,0 +1,289 @@
+// Templates and Tiled maps: what they build, and the one-line messages bad data gives.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/data/ComponentInfo.hpp"
+#include "engine/data/DataError.hpp"
+#include "engine/data/StateDump.hpp"
+#include "engine/data/TemplateLibrary.hpp"
+#include "engine/data/TiledLoader.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TileMapRenderer.hpp"
+#include "support/SceneFixture.hpp"
+
+namespace hb {
+namespace {
+
+/// A component with one field of each kind the loaders must handle.
+class Fields : public Component {
+ public:
+  static void Describe(ComponentInfo<Fields>& info) {
+    info.field("count", &Fields::count)
+        .field("speed", &Fields::speed)
+        .field("on", &Fields::on)
+        .field("label", &Fields::label)
+        .field("where", &Fields::where)
+        .field("target", &Fields::target)
+        .field("body", &Fields::body)
+        .field("list", &Fields::list)
+        .field("tint", &Fields::tint);
+  }
+  int count = 0;
+  float speed = 0;
+  bool on = false;
+  std::string label;
+  Vec3 where;
+  Handle<GameObject> target;
+  Handle<SpriteRenderer> body;
+  std::vector<int> list;
+  Color tint;
+};
+
+class DataLoadTest : public test::SceneFixture {
+ protected:
+  DataLoadTest() { ComponentRegistry::Global().Add<Fields>("Fields"); }
+  GameObject* Place(const std::string& name, const std::string& json) {
+    engine.templates().Add(name, Json::parse(json));
+    return scene->Instantiate(name, {1, 2, 0}, 0);
+  }
+  std::filesystem::path WriteMap(const std::string& name, const Json& map) {
+    auto dir = std::filesystem::temp_directory_path() / "hb-data-test";
+    std::filesystem::create_directories(dir);
+    auto file = dir / (name + ".tmj");
+    std::ofstream(file) << map.dump();
+    return file;
+  }
+  /// A 4 x 3 map whose tileset marks tile 1 solid, with the given objects.
+  Json Map(Json objects) {
+    Json tiles = Json::array(
+        {{{"id", 1},
+          {"properties", Json::array({{{"name", "solid"}, {"type", "bool"}, {"value", true}}})}}});
+    return {
+        {"orientation", "orthogonal"},
+        {"infinite", false},
+        {"width", 4},
+        {"height", 3},
+        {"tilewidth", 64},
+        {"tileheight", 64},
+        {"tilesets", Json::array({{{"firstgid", 1},
+                                   {"name", "t"},
+                                   {"image", "t.png"},
+                                   {"columns", 2},
+                                   {"tilecount", 4},
+                                   {"tilewidth", 64},
+                                   {"tileheight", 64},
+                                   {"tiles", tiles}}})},
+        {"layers",
+         Json::array(
+             {{{"type", "tilelayer"},
+               {"name", "Walls"},
+               {"width", 4},
+               {"height", 3},
+               {"data", {2, 2, 2, 2, 2, 1, 1, 2, 2, 2, 0, 2}}},
+              {{"type", "objectgroup"}, {"name", "Objects"}, {"objects", std::move(objects)}}})}};
+  }
+};
+
+TEST_F(DataLoadTest, TemplateFieldsReferencesAndChildren) {
+  GameObject* o = Place("ok", R"({
+    "name": "Root", "tag": "Enemy", "layer": 9,
+    "components": {"Fields": {"count": 3, "speed": 1.5, "on": true, "label": "hi",
+                              "where": [1, 2, 3], "target": "@Arm/Hand", "body": "@Arm",
+                              "list": [4, 5], "tint": "#80ff0000"}},
+    "children": [{"name": "Arm", "components": {"SpriteRenderer": {}},
+                  "children": [{"name": "Hand", "active": false}]}]
+  })");
+  ASSERT_NE(o, nullptr);
+  auto* f = o->GetComponent<Fields>();
+  EXPECT_EQ(o->Tag(), "Enemy");
+  EXPECT_EQ(o->Layer(), 9);
+  EXPECT_EQ(o->transform().Position(), (Vec3{1, 2, 0}));
+  EXPECT_EQ(f->count, 3);
+  EXPECT_EQ(f->where, (Vec3{1, 2, 3}));
+  ASSERT_TRUE(f->target);
+  EXPECT_EQ(f->target->Path(), "Root/Arm/Hand");
+  EXPECT_FALSE(f->target->ActiveSelf());
+  EXPECT_EQ(f->body.Get(), o->transform().Find("Arm")->gameObject().GetComponent<SpriteRenderer>());
+  EXPECT_EQ(f->list, (std::vector<int>{4, 5}));
+  EXPECT_NEAR(f->tint.a, 0.5f, 0.01f);
+  EXPECT_EQ(f->tint.r, 1.0f);
+}
+
+struct BadCase {
+  const char* name;
+  const char* json;
+  const char* message;  // part of the one log line
+};
+
+class BadTemplateTest : public DataLoadTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadTemplateTest, NamesFileObjectComponentAndField) {
+  test::LogCapture log;
+  EXPECT_EQ(Place(GetParam().name, GetParam().json), nullptr);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find(GetParam().message), std::string::npos) << log.lines[0];
+  EXPECT_NE(log.lines[0].find(std::string(GetParam().name) + ".json"), std::string::npos);
+  scene->EndFrame();
+  EXPECT_TRUE(scene->Objects().empty()) << "nothing of a broken template stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadTemplateTest,
+    ::testing::Values(
+        BadCase{
+            "unknownField",
+            R"({"name": "R", "children": [{"name": "C", "components": {"Fields": {"cuont": 1}}}]})",
+            "object \"R/C\", component \"Fields\", field \"cuont\": unknown field (known: count,"},
+        BadCase{"wrongType", R"({"name": "R", "components": {"Fields": {"count": "three"}}})",
+                "object \"R\", component \"Fields\", field \"count\": expected a whole number, "
+                "found \"three\""},
+        BadCase{"fraction", R"({"name": "R", "components": {"Fields": {"count": 1.5}}})",
+                "field \"count\": expected a whole number, found 1.5"},
+        BadCase{"unknownComponent", R"({"name": "R", "components": {"Feilds": {}}})",
+                "object \"R\", component \"Feilds\": unknown component type"},
+        BadCase{"missingReference",
+                R"({"name": "R", "components": {"Fields": {"target": "@Nope"}}})",
+                "field \"target\": the reference \"@Nope\" names no object"},
+        BadCase{"wrongComponentReference",
+                R"({"name": "R", "components": {"Fields": {"body": "@"}}})",
+                "field \"body\": the object \"R\" named by \"@\" has no component of the expected "
+                "type"},
+        BadCase{"badList", R"({"name": "R", "components": {"Fields": {"list": [1, "x"]}}})",
+                "field \"list[1]\": expected a whole number"},
+        BadCase{"unknownKey", R"({"name": "R", "colour": 1})",
+                "object \"R\", field \"colour\": unknown key"},
+        BadCase{"badSprite",
+                R"({"name": "R", "components": {"SpriteRenderer": {"sprite": "player"}}})",
+                "field \"sprite\": expected a sprite (\"sprite:name\") or null, found \"player\""}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(DataLoadTest, UnknownTemplateLogsOnceAndPlacesNothing) {
+  test::LogCapture log;
+  EXPECT_EQ(scene->Instantiate("nothing/here", {0, 0, 0}, 0), nullptr);
+  EXPECT_EQ(scene->Instantiate("nothing/here", {0, 0, 0}, 0), nullptr);
+  EXPECT_EQ(scene->Instantiate("../../etc/passwd", {0, 0, 0}, 0), nullptr);
+  EXPECT_EQ(log.lines.size(), 2u);
+  EXPECT_TRUE(log.Contains("unknown template \"nothing/here\""));
+  EXPECT_TRUE(log.Contains("bad template name"));
+}
+
+TEST_F(DataLoadTest, MapBuildsWallsObjectsOverridesAndReferences) {
+  engine.templates().Add("Thing", Json::parse(R"({"name": "Thing",
+      "components": {"BoxCollider2D": {"isTrigger": true}, "Fields": {}},
+      "children": [{"name": "Arm"}]})"));
+  Json objects = Json::array(
+      {{{"id", 1},
+        {"name", "A"},
+        {"type", "Thing"},
+        {"x", 64},
+        {"y", 64},
+        {"width", 128},
+        {"height", 64},
+        {"properties", Json::array({{{"name", "Fields.count"}, {"type", "int"}, {"value", 7}},
+                                    {{"name", "Fields.list[2]"}, {"type", "int"}, {"value", 9}},
+                                    {{"name", "Fields.target"}, {"type", "object"}, {"value", 2}},
+                                    {{"name", "tag"}, {"type", "string"}, {"value", "Zone"}}})}},
+       {{"id", 2}, {"name", "Marker"}, {"x", 32}, {"y", 160}, {"point", true}}});
+  auto file = WriteMap("good", Map(objects));
+  std::string error;
+  ASSERT_TRUE(TiledLoader::Load(*scene, file, error)) << error;
+  TiledLoader::Activate(*scene);
+  GameObject* a = scene->Find("A");
+  ASSERT_NE(a, nullptr);
+  // A 2 x 1 rectangle at pixel (64, 64): its centre is world (2, -1.5), and it sizes the box.
+  EXPECT_EQ(a->transform().Position(), (Vec3{2, -1.5f, 0}));
+  EXPECT_EQ(a->GetComponent<BoxCollider2D>()->size, (Vec2{2, 1}));
+  auto* f = a->GetComponent<Fields>();
+  EXPECT_EQ(f->count, 7);
+  EXPECT_EQ(f->list, (std::vector<int>{0, 0, 9}));
+  EXPECT_EQ(a->Tag(), "Zone");
+  ASSERT_TRUE(f->target);
+  EXPECT_EQ(f->target->Name(), "Marker");
+  EXPECT_EQ(f->target->transform().Position(), (Vec3{0.5f, -2.5f, 0}));
+  // Solid cells (tile id 1, gid 2) merge into boxes: the top row, the sides of row 1, and
+  // two cells of the bottom row.
+  GameObject* walls = scene->Find("Walls/Walls");
+  ASSERT_NE(walls, nullptr);
+  auto boxes = walls->GetComponents<BoxCollider2D>();
+  float area = 0;
+  for (auto* b : boxes) area += b->size.x * b->size.y;
+  EXPECT_EQ(area, 4 + 2 + 3);
+  EXPECT_LE(boxes.size(), 4u);
+}
+
+TEST_F(DataLoadTest, BadMapObjectIsLeftOutAndTheRestLoads) {
+  engine.templates().Add("Thing",
+                         Json::parse(R"({"name": "Thing", "components": {"Fields": {}}})"));
+  Json objects = Json::array(
+      {{{"id", 1},
+        {"name", "Bad"},
+        {"type", "Thing"},
+        {"x", 0},
+        {"y", 0},
+        {"point", true},
+        {"properties",
+         Json::array({{{"name", "Fields.speed"}, {"type", "string"}, {"value", "fast"}}})}},
+       {{"id", 2},
+        {"name", "Ghost"},
+        {"type", "NoSuchTemplate"},
+        {"x", 0},
+        {"y", 0},
+        {"point", true}},
+       {{"id", 3}, {"name", "Good"}, {"type", "Thing"}, {"x", 0}, {"y", 0}, {"point", true}}});
+  test::LogCapture log;
+  std::string error;
+  ASSERT_TRUE(TiledLoader::Load(*scene, WriteMap("partly", Map(objects)), error)) << error;
+  TiledLoader::Activate(*scene);
+  scene->EndFrame();
+  EXPECT_EQ(scene->Find("Bad"), nullptr);
+  EXPECT_NE(scene->Find("Good"), nullptr);
+  EXPECT_TRUE(
+      log.Contains("partly.tmj: object \"Objects/Bad\", component \"Fields\", field \"speed\": "
+                   "expected a number, found \"fast\""))
+      << (log.lines.empty() ? "" : log.lines[0]);
+  EXPECT_TRUE(log.Contains("object \"Objects/Ghost\""));
+}
+
+TEST_F(DataLoadTest, BrokenMapsFailWithOneMessage) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"{not json", "not valid JSON"},
+      {R"({"orientation": "orthogonal", "infinite": true})", "infinite maps are not supported"},
+      {R"({"orientation": "isometric"})", "only orthogonal maps"},
+      {R"({"orientation": "orthogonal", "tilewidth": 64, "tileheight": 64, "layers": [
+          {"type": "tilelayer", "name": "L", "width": 2, "height": 2, "data": [1, 2, 3]}]})",
+       "layer L\": the tile data has 3 cells, expected 4"},
+      {R"({"orientation": "orthogonal", "layers": [], "properties": [{"name": "music", "type": "string", "value": "x"}]})",
+       "field \"music\": unknown map property"},
+  };
+  for (const Case& c : cases) {
+    Scene s(engine, "Broken");
+    std::string error;
+    EXPECT_FALSE(TiledLoader::LoadText(s, c.text, "maps/broken.tmj", error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_NE(error.find("broken.tmj"), std::string::npos) << error;
+  }
+}
+
+TEST_F(DataLoadTest, DumpHoldsObjectsAndDeclaredFields) {
+  GameObject* o =
+      Place("dumped", R"({"name": "R", "components": {"Fields": {"count": 2, "target": "@C"},
+                                      "Fields#2": {"count": 5}}, "children": [{"name": "C"}]})");
+  ASSERT_NE(o, nullptr);
+  Json d = StateDump::Capture(*scene, 12);
+  EXPECT_EQ(d["frame"], 12);
+  ASSERT_EQ(d["objects"].size(), 2u);
+  const Json& r = d["objects"][0];
+  EXPECT_EQ(r["name"], "R");
+  EXPECT_EQ(r["position"], Json::parse("[1.0, 2.0, 0.0]"));
+  EXPECT_EQ(r["components"]["Fields"]["count"], 2);
+  EXPECT_EQ(r["components"]["Fields"]["target"], "R/C");
+  EXPECT_EQ(r["components"]["Fields#2"]["count"], 5);
+  EXPECT_TRUE(r["components"]["Fields#2"]["target"].is_null());
+}
+
+}  // namespace
+}  // namespace hb

@@ -1,0 +1,16 @@
+# A headless run renders its last frame off-screen and saves it as a PNG.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${GAME} --headless --scene Level1 --frames 30 --store ${WORK}/store
+  --screenshot ${WORK}/shot.png RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the game exited with ${rc}")
+endif()
+file(READ ${WORK}/shot.png head LIMIT 8 HEX)
+if(NOT head STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "not a PNG: ${head}")
+endif()
+file(SIZE ${WORK}/shot.png size)
+if(size LESS 20000)
+  message(FATAL_ERROR "the screenshot is suspiciously small (${size} bytes)")
+endif()
