@@ -65,9 +65,14 @@ TEST_F(Level1SceneTest, WalkGetHitDieAndComeBackAtTheCheckpointWithFullHealth) {
   int lowest = 3;
   bool died = false;
   Vec3 spawn{};
+  int held = 0, longestHold = 0, shocks = 0;
   for (int f = 0; f < 60 * 20 && !died; ++f) {
     Frames(1);
+    if (Player()->Health < lowest && Player()->StopPlayer) ++shocks;
     lowest = std::min(lowest, Player()->Health);
+    // A shock holds the player until its animation ends and lets him go.
+    held = Player()->StopPlayer ? held + 1 : 0;
+    longestHold = std::max(longestHold, held);
     if (Player()->CeckP) {
       died = true;
       spawn = Player()->Spawnpoint;
@@ -75,6 +80,8 @@ TEST_F(Level1SceneTest, WalkGetHitDieAndComeBackAtTheCheckpointWithFullHealth) {
   }
   ASSERT_TRUE(died) << "the hazards of the first floor should be deadly";
   EXPECT_EQ(lowest, 0);
+  EXPECT_GE(shocks, 1) << "the live floor plates shock";
+  EXPECT_LT(longestHold, 60) << "each shock releases the player within a second";
   EXPECT_GT(spawn.x, 15.0f) << "the corridor's checkpoint was passed";
   // Teleport away, fade, respawn: the first frame after it, the player stands at the spawn point.
   int waited = 0;
@@ -89,6 +96,10 @@ TEST_F(Level1SceneTest, WalkGetHitDieAndComeBackAtTheCheckpointWithFullHealth) {
   Vec3 p = Player()->transform().Position();
   EXPECT_NEAR(p.x, spawn.x, 0.6f);
   EXPECT_NEAR(p.y, spawn.y, 0.6f);
+  // The fade's animation ends the teleport: the player is whole again and free to walk.
+  Frames(60);
+  EXPECT_FALSE(Player()->Sospeso);
+  EXPECT_FALSE(Player()->StopPlayer);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/data/AssetCatalog.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -32,18 +33,28 @@ void AssetCatalog::LoadSpriteIndex() {
     Log::Error(file.string(), ": the sprite index is not valid JSON");
     return;
   }
-  for (auto& [name, e] : index.items()) {
+  for (auto& item : index.items()) {
+    const std::string& name = item.key();
+    const nlohmann::json& e = item.value();
     if (!e.is_object()) continue;
     auto s = std::make_unique<Sprite>();
     s->name = name;
-    s->file = (genDir_ / "sprites" / e.value("file", name + ".png")).string();
-    if (e.contains("size") && e["size"].is_array() && e["size"].size() == 2) {
-      s->width = e["size"][0].get<int>();
-      s->height = e["size"][1].get<int>();
+    std::string fileName =
+        e.contains("file") && e["file"].is_string() ? e["file"].get<std::string>() : name + ".png";
+    s->file = (genDir_ / "sprites" / fileName).string();
+    auto pair = [&](const char* key) {
+      return e.contains(key) && e[key].is_array() && e[key].size() == 2 && e[key][0].is_number() &&
+             e[key][1].is_number();
+    };
+    if (pair("size")) {
+      s->width = static_cast<int>(std::clamp(e["size"][0].get<double>(), 1.0, 16384.0));
+      s->height = static_cast<int>(std::clamp(e["size"][1].get<double>(), 1.0, 16384.0));
     }
-    if (e.contains("pivot") && e["pivot"].is_array() && e["pivot"].size() == 2)
-      s->pivot = {e["pivot"][0].get<float>(), e["pivot"][1].get<float>()};
-    s->ppu = e.value("ppu", 64.0f);
+    if (pair("pivot"))
+      s->pivot = {static_cast<float>(std::clamp(e["pivot"][0].get<double>(), -10.0, 10.0)),
+                  static_cast<float>(std::clamp(e["pivot"][1].get<double>(), -10.0, 10.0))};
+    double ppu = e.contains("ppu") && e["ppu"].is_number() ? e["ppu"].get<double>() : 64.0;
+    s->ppu = ppu > 0 && ppu < 1e6 ? static_cast<float>(ppu) : 64.0f;
     if (s->ppu <= 0) s->ppu = 64.0f;
     sprites_[name] = std::move(s);
   }

@@ -1,6 +1,7 @@
 #include "engine/data/FieldCodec.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/render/AnimatorController.hpp"
@@ -8,12 +9,19 @@
 namespace hb {
 namespace codec_detail {
 
+bool ToFloat(const Json& j, float& out) {
+  if (!j.is_number()) return false;
+  double v = j.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > 3.0e38) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+
 bool ReadNumbers(const Json& j, float* out, size_t min, size_t max) {
   if (j.is_array()) {
     if (j.size() < min || j.size() > max) return false;
     for (size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) return false;
-      out[i] = j[i].get<float>();
+      if (!ToFloat(j[i], out[i])) return false;
     }
     return true;
   }
@@ -22,8 +30,7 @@ bool ReadNumbers(const Json& j, float* out, size_t min, size_t max) {
     size_t n = 0;
     for (size_t i = 0; i < max; ++i) {
       if (!j.contains(kNames[i])) break;
-      if (!j[kNames[i]].is_number()) return false;
-      out[i] = j[kNames[i]].get<float>();
+      if (!ToFloat(j[kNames[i]], out[i])) return false;
       ++n;
     }
     return n >= min && n == j.size();
@@ -38,7 +45,7 @@ bool ReadNumbers(const Json& j, float* out, size_t min, size_t max) {
       if (n >= max) return false;
       char* end = nullptr;
       out[n] = std::strtof(p, &end);
-      if (end == p) return false;
+      if (end == p || !std::isfinite(out[n])) return false;
       ++n;
       p = end;
     }

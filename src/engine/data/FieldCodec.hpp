@@ -57,12 +57,22 @@ struct FieldCodec<int> {
   static Json Dump(const int& v) { return v; }
 };
 
+namespace codec_detail {
+/// A JSON number that fits a float (finite, within range); false otherwise.
+bool ToFloat(const Json& j, float& out);
+/// Numbers from an array [a, b, ...] or a text "a,b,..." (what a Tiled string property holds).
+bool ReadNumbers(const Json& j, float* out, size_t min, size_t max);
+bool ParseColor(const std::string& s, Color& c);
+std::string ObjectRefText(const GameObject* o);
+/// "" is the root itself, "A/B" a descendant; null when absent.
+GameObject* FindByPath(GameObject* root, const std::string& path);
+}  // namespace codec_detail
+
 template <>
 struct FieldCodec<float> {
   static constexpr const char* kExpected = "a number";
   static void Load(float& v, const Json& j, LoadContext& ctx) {
-    if (!j.is_number() || !std::isfinite(j.get<double>())) ctx.Expected(kExpected, j);
-    v = j.get<float>();
+    if (!codec_detail::ToFloat(j, v)) ctx.Expected(kExpected, j);
   }
   static Json Dump(const float& v) { return std::isfinite(v) ? Json(v) : Json(nullptr); }
 };
@@ -88,15 +98,6 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   }
   static Json Dump(const E& v) { return static_cast<int>(v); }
 };
-
-namespace codec_detail {
-/// Numbers from an array [a, b, ...] or a text "a,b,..." (what a Tiled string property holds).
-bool ReadNumbers(const Json& j, float* out, size_t min, size_t max);
-bool ParseColor(const std::string& s, Color& c);
-std::string ObjectRefText(const GameObject* o);
-/// "" is the root itself, "A/B" a descendant; null when absent.
-GameObject* FindByPath(GameObject* root, const std::string& path);
-}  // namespace codec_detail
 
 template <>
 struct FieldCodec<Vec2> {

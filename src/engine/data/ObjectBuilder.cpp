@@ -102,11 +102,11 @@ GameObject* ObjectBuilder::Build(Scene& scene, const Json& node, LoadContext& ct
                                  GameObject* parent) {
   std::string parentPath = ctx.object;
   if (!node.is_object()) ctx.Expected("an object description { \"name\": ... }", node);
-  std::string name = node.value("name", std::string("Object"));
   if (node.contains("name") && !node["name"].is_string()) {
     ctx.field = "name";
     ctx.Expected("a text", node["name"]);
   }
+  std::string name = node.contains("name") ? node["name"].get<std::string>() : "Object";
   ctx.object = parentPath.empty() ? name : parentPath + "/" + name;
   ctx.component.clear();
   ctx.field.clear();

@@ -60,7 +60,8 @@ GameObject* TemplateLibrary::Instantiate(Scene& scene, std::string_view name, co
   try {
     root = ObjectBuilder::Build(scene, *json, ctx, nullptr);
     ctx.RunDeferred();
-  } catch (const DataError& e) {
+  } catch (const std::exception& e) {
+    // A DataError names file, object and field; anything else is a safety net for odd data.
     Log::WarnOnce("template-error:" + std::string(name), e.what());
     if (ctx.root) scene.Discard(ctx.root);  // whatever part of the tree was built
     scene.EndBuild();

@@ -1,5 +1,6 @@
 #include "engine/data/TiledLoader.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -37,8 +38,22 @@ std::string Str(const Json& j, const char* key) {
   return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
 }
 
+/// A whole number from a field, kept within a range where converting it is always defined.
+int64_t Int(const Json& j, const char* key, int64_t fallback = 0) {
+  if (!j.contains(key) || !j[key].is_number()) return fallback;
+  double v = j[key].get<double>();
+  if (!(v > -1e12 && v < 1e12)) return fallback;
+  return static_cast<int64_t>(v);
+}
+
+bool Flag(const Json& j, const char* key, bool fallback) {
+  return j.contains(key) && j[key].is_boolean() ? j[key].get<bool>() : fallback;
+}
+
 double Num(const Json& j, const char* key, double fallback = 0) {
-  return j.contains(key) && j[key].is_number() ? j[key].get<double>() : fallback;
+  // Kept within a range that converts to float without overflowing.
+  return j.contains(key) && j[key].is_number() ? std::clamp(j[key].get<double>(), -1e9, 1e9)
+                                               : fallback;
 }
 
 /// A layer's or object's custom properties by name.
@@ -89,13 +104,20 @@ TilesetPtr LoadTileset(const Json& ref, const MapInfo& map, LoadContext& ctx) {
   }
   auto out = std::make_shared<Tileset>();
   out->name = Str(ts, "name");
-  out->firstGid = static_cast<int>(Num(ref, "firstgid", 1));
-  out->columns = std::max(1, static_cast<int>(Num(ts, "columns", 1)));
-  out->tileCount = static_cast<int>(Num(ts, "tilecount", 0));
-  out->tileWidth = static_cast<int>(Num(ts, "tilewidth", map.tileWidth));
-  out->tileHeight = static_cast<int>(Num(ts, "tileheight", map.tileHeight));
-  out->margin = static_cast<int>(Num(ts, "margin", 0));
-  out->spacing = static_cast<int>(Num(ts, "spacing", 0));
+  out->firstGid =
+      static_cast<int>(std::clamp<int64_t>(Int(ref, "firstgid", 1), -1000000000, 1000000000));
+  out->columns = std::max(
+      1, static_cast<int>(std::clamp<int64_t>(Int(ts, "columns", 1), -1000000000, 1000000000)));
+  out->tileCount =
+      static_cast<int>(std::clamp<int64_t>(Int(ts, "tilecount", 0), -1000000000, 1000000000));
+  out->tileWidth = static_cast<int>(
+      std::clamp<int64_t>(Int(ts, "tilewidth", map.tileWidth), -1000000000, 1000000000));
+  out->tileHeight = static_cast<int>(
+      std::clamp<int64_t>(Int(ts, "tileheight", map.tileHeight), -1000000000, 1000000000));
+  out->margin =
+      static_cast<int>(std::clamp<int64_t>(Int(ts, "margin", 0), -1000000000, 1000000000));
+  out->spacing =
+      static_cast<int>(std::clamp<int64_t>(Int(ts, "spacing", 0), -1000000000, 1000000000));
   std::string image = Str(ts, "image");
   if (image.empty()) ctx.Fail("the tileset \"" + out->name + "\" has no image");
   std::filesystem::path img = base / image;
@@ -109,7 +131,7 @@ TilesetPtr LoadTileset(const Json& ref, const MapInfo& map, LoadContext& ctx) {
   out->solid.assign(static_cast<size_t>(std::max(0, out->tileCount)), 0);
   if (ts.contains("tiles") && ts["tiles"].is_array()) {
     for (const Json& t : ts["tiles"]) {
-      int id = static_cast<int>(Num(t, "id", -1));
+      int id = static_cast<int>(std::clamp<int64_t>(Int(t, "id", -1), -1000000000, 1000000000));
       if (id < 0 || id >= out->tileCount) continue;
       auto props = Properties(t);
       if (auto it = props.find("solid"); it != props.end() && it->second.is_boolean())
@@ -129,11 +151,13 @@ class Loader {
   void Run(const Json& json) {
     ctx_.file = map_.file.string();
     if (!json.is_object()) ctx_.Fail("not a Tiled map");
-    if (json.value("infinite", false))
+    if (Flag(json, "infinite", false))
       ctx_.Fail("infinite maps are not supported (turn off \"Infinite\" in the map properties)");
     if (Str(json, "orientation") != "orthogonal") ctx_.Fail("only orthogonal maps are supported");
-    map_.tileWidth = static_cast<int>(Num(json, "tilewidth", 64));
-    map_.tileHeight = static_cast<int>(Num(json, "tileheight", 64));
+    map_.tileWidth =
+        static_cast<int>(std::clamp<int64_t>(Int(json, "tilewidth", 64), -1000000000, 1000000000));
+    map_.tileHeight =
+        static_cast<int>(std::clamp<int64_t>(Int(json, "tileheight", 64), -1000000000, 1000000000));
     if (map_.tileWidth <= 0 || map_.tileHeight <= 0) ctx_.Fail("bad tile size");
     for (auto& [name, value] : Properties(json)) {
       ctx_.field = name;
@@ -160,7 +184,7 @@ class Loader {
   void Layers(const Json& layers, int& order, bool visible) {
     for (const Json& layer : layers) {
       std::string type = Str(layer, "type");
-      bool vis = visible && layer.value("visible", true);
+      bool vis = visible && Flag(layer, "visible", true);
       ctx_.object = "layer " + Str(layer, "name");
       if (type == "tilelayer")
         TileLayer(layer, order++, vis);
@@ -173,7 +197,8 @@ class Loader {
   }
 
   void TileLayer(const Json& layer, int order, bool visible) {
-    int w = static_cast<int>(Num(layer, "width", 0)), h = static_cast<int>(Num(layer, "height", 0));
+    int w = static_cast<int>(std::clamp<int64_t>(Int(layer, "width", 0), -1000000000, 1000000000)),
+        h = static_cast<int>(std::clamp<int64_t>(Int(layer, "height", 0), -1000000000, 1000000000));
     if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 4'000'000) ctx_.Fail("bad layer size");
     std::vector<uint32_t> gids;
     const Json& data = layer.contains("data") ? layer["data"] : Json();
@@ -276,9 +301,8 @@ class Loader {
     if (!layer.contains("objects") || !layer["objects"].is_array()) return;
     std::string layerName = Str(layer, "name");
     for (const Json& obj : layer["objects"]) {
-      std::string label = Str(obj, "name").empty()
-                              ? "#" + std::to_string(static_cast<int64_t>(Num(obj, "id")))
-                              : Str(obj, "name");
+      std::string label =
+          Str(obj, "name").empty() ? "#" + std::to_string(Int(obj, "id")) : Str(obj, "name");
       ctx_.file = map_.file.string();
       ctx_.object = layerName + "/" + label;
       ctx_.root = nullptr;
@@ -295,10 +319,10 @@ class Loader {
   void MapObject(const Json& obj, bool visible) {
     std::string cls = Str(obj, "class");
     if (cls.empty()) cls = Str(obj, "type");
-    int64_t id = static_cast<int64_t>(Num(obj, "id"));
+    int64_t id = Int(obj, "id");
     double px = Num(obj, "x"), py = Num(obj, "y"), pw = Num(obj, "width"), ph = Num(obj, "height");
     double rot = Num(obj, "rotation");
-    bool point = obj.value("point", false), ellipse = obj.value("ellipse", false);
+    bool point = Flag(obj, "point", false), ellipse = Flag(obj, "ellipse", false);
     bool tile = obj.contains("gid");
     bool polygon = obj.contains("polygon") && obj["polygon"].is_array();
     // Tiled rotates a rectangle about its top left corner (a tile object about its bottom left).
@@ -327,7 +351,7 @@ class Loader {
     }
     root->transform().SetPosition(pos);
     root->transform().SetRotation(static_cast<float>(-rot));
-    if (!visible || !obj.value("visible", true)) root->SetActive(false);
+    if (!visible || !Flag(obj, "visible", true)) root->SetActive(false);
     if (id) byId_[id] = root;
 
     // The object's shape sizes the root collider of the same kind.
@@ -416,6 +440,9 @@ bool TiledLoader::LoadText(Scene& scene, const std::string& text, const std::fil
   } catch (const DataError& e) {
     error = e.what();
     return false;  // the half-built scene is dropped by the caller, with no callbacks
+  } catch (const nlohmann::json::exception& e) {
+    error = file.string() + ": unexpected data (" + e.what() + ")";
+    return false;
   }
   return true;
 }
