@@ -110,7 +110,11 @@ void PlayerMove::Describe(ComponentInfo<PlayerMove>& info) {
       .op("moveCharacter", &PlayerMove::moveCharacter)
       .op("Tastiera", &PlayerMove::Tastiera)
       .op("WeaponMove", &PlayerMove::WeaponMove)
+      .op("Shoot", &PlayerMove::Shoot)
       .op("InstanziateBullet", &PlayerMove::InstanziateBullet)
+      .op("SecondoC", &PlayerMove::SecondoC)
+      .op("TerzoC", &PlayerMove::TerzoC)
+      .op("RiattivaShoot", &PlayerMove::RiattivaShoot)
       .op("DisattivaScudo", &PlayerMove::DisattivaScudo);
 }
 
@@ -292,11 +296,57 @@ void PlayerMove::WeaponMove() {
   }
 }
 
+void PlayerMove::Shoot() {
+  if (!ShootActive) return;
+  GameManager* gm = Manager.Get();
+  TimeShoting -= Time::deltaTime();
+  if (TimeShoting <= 0) {
+    if (gm) gm->ResistenzaWeapon -= gm->QuantitaDiresistenza;
+    InstanziateBullet();
+    TimeShoting = ShootTempo;
+  }
+  // Read after the shot: the countdown a shot starts uses the interval of the previous call.
+  if (gm) ShootTempo = gm->TimeShoot;
+}
+
+namespace {
+/// Places the current projectile at a muzzle, pointing the way a muzzle points.
+void PlaceShot(PlayerMove& p, GameObject* at, GameObject* facing) {
+  if (!at || !facing) return;
+  p.Instantiate("Bullet/" + std::to_string(p.TipoBullet), at->transform().Position(),
+                facing->transform().Rotation());
+}
+}  // namespace
+
 void PlayerMove::InstanziateBullet() {
   if (CameraShake* shake = ShakeCamera.Get()) shake->ShakeCamera(shakeIntensity, 0.15f);
-  if (GameObject* muzzle = PointShoot.Get())
-    Instantiate("Bullet/" + std::to_string(TipoBullet), muzzle->transform().Position(),
-                muzzle->transform().Rotation());
+  GameObject* main = PointShoot.Get();
+  PlaceShot(*this, main, main);
+  GameManager* gm = Manager.Get();
+  if (!gm) return;
+  if (gm->TreColpi) Invoke("SecondoC", 0.08f);
+  if (gm->QuartaArma) {
+    PlaceShot(*this, PointShoot2.Get(), PointShoot2.Get());
+    PlaceShot(*this, PointShoot3.Get(), PointShoot3.Get());
+  }
+  if (gm->QuintaArma) {
+    PlaceShot(*this, PointShoot2.Get(), main);
+    PlaceShot(*this, PointShoot3.Get(), main);
+  }
+}
+
+void PlayerMove::SecondoC() {
+  PlaceShot(*this, PointShoot.Get(), PointShoot.Get());
+  Invoke("TerzoC", 0.08f);
+}
+
+void PlayerMove::TerzoC() {
+  PlaceShot(*this, PointShoot.Get(), PointShoot.Get());
+}
+
+void PlayerMove::RiattivaShoot() {
+  TimeRiattivaShoot -= Time::deltaTime();
+  if (TimeRiattivaShoot <= 0) ShootActive = true;
 }
 
 void PlayerMove::FreezeRotationOnly() {

@@ -121,7 +121,11 @@ class PlayerMove : public Component {
   void Tastiera();
   /// Aiming and firing each frame; for now the layout refresh and the right joystick's display.
   void WeaponMove();
+  void Shoot();
   void InstanziateBullet();
+  void SecondoC();
+  void TerzoC();
+  void RiattivaShoot();
   /// The shield's one second of grace after it broke.
   void DisattivaScudo();
 

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.hpp"
 
@@ -55,21 +56,15 @@ void Transform::Translate(Vec2 delta) {
 }
 
 float Transform::Rotation() const {
-  return parent_ ? WorldMatrix().Rotation() : localRotation_;
+  // Turns add up the chain whatever the scales: a mirrored parent does not turn its children
+  // round, so a muzzle's rotation under a character facing left still says where it aims.
+  float r = localRotation_;
+  for (const Transform* p = parent_; p; p = p->parent_) r += p->localRotation_;
+  return r;
 }
 
 void Transform::SetRotation(float worldDegrees) {
-  if (!parent_) {
-    localRotation_ = worldDegrees;
-    ++version_;
-    return;
-  }
-  // Under a mirrored parent a world turn reads the other way round locally.
-  Affine2 pm = parent_->WorldMatrix();
-  float parentRot = pm.Rotation();
-  float local = worldDegrees - parentRot;
-  if (pm.Det() < 0) local = -local;
-  localRotation_ = local;
+  localRotation_ = worldDegrees - (parent_ ? parent_->Rotation() : 0.0f);
   ++version_;
 }
 
@@ -81,13 +76,13 @@ Vec3 Transform::LossyScale() const {
 }
 
 Vec2 Transform::Right() const {
-  Affine2 m = WorldMatrix();
-  return Vec2{m.a, m.b}.Normalized();
+  float r = Rotation() * mathf::kDeg2Rad;
+  return {std::cos(r), std::sin(r)};
 }
 
 Vec2 Transform::Up() const {
-  Affine2 m = WorldMatrix();
-  return Vec2{m.c, m.d}.Normalized();
+  float r = Rotation() * mathf::kDeg2Rad;
+  return {-std::sin(r), std::cos(r)};
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -30,10 +30,12 @@ class Transform {
   void SetPosition(Vec3 world);
   /// Moves in world space by a delta, keeping z.
   void Translate(Vec2 delta);
+  /// The world turn in degrees: the local turns of the chain added up. Scales, mirrors included,
+  /// do not change it (the world matrix still mirrors what is drawn).
   float Rotation() const;
   void SetRotation(float worldDegrees);
   Vec3 LossyScale() const;
-  /// The unit vectors of the object's own x and y axes in the world.
+  /// The directions of the world turn: where a shot placed with this rotation flies.
   Vec2 Right() const;
   Vec2 Up() const;
 
