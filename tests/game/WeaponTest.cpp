@@ -187,7 +187,9 @@ TEST_F(WeaponTest, SpreadsUseTheSideMuzzlesAndTheirOwnOrTheMainDirection) {
       EXPECT_NEAR(shots[i]->transform().Rotation(), c.turns[i], 1e-3) << "weapon " << c.weapon;
     float up = player->PointShoot2->transform().Position().y;
     EXPECT_NEAR(shots[1]->transform().Position().y, up, 1e-4);
-    if (shots.size() == 5) EXPECT_NEAR(shots[3]->transform().Position().y, up, 1e-4);
+    if (shots.size() == 5) {
+      EXPECT_NEAR(shots[3]->transform().Position().y, up, 1e-4);
+    }
   }
 }
 
