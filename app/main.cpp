@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/OpenAlBackend.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
   options.storeDir = cli.store;
   options.persistentStore = true;
   hb::Engine engine(options);
+  // Sound in windowed runs only; without a device the game goes on silent (one log line).
+  if (!cli.headless) engine.audio().SetBackend(hb::OpenAlBackend::OpenOrWarn());
   if (!engine.scenes().LoadScene(cli.scene.empty() ? "Level1" : cli.scene)) return 2;
 
   hb::Runner::Options run;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Engine.hpp"
@@ -19,11 +20,27 @@ void AudioSource::Describe(ComponentInfo<AudioSource>& info) {
       .op("Stop", &AudioSource::Stop);
 }
 
-void AudioSource::OnEnable() {
-  if (!registered_) {
-    Engine::Current().audio().Register(*this);
-    registered_ = true;
+AudioSource::~AudioSource() {
+  // A scene being dropped deletes its components without OnDestroy: the audio system and the
+  // backend must still let go of this source.
+  Unregister();
+}
+
+AudioSystem* AudioSource::System() {
+  if (!system_ && Engine::HasCurrent()) {
+    system_ = &Engine::Current().audio();
+    system_->Register(*this);
   }
+  return system_;
+}
+
+void AudioSource::Unregister() {
+  if (system_) system_->Unregister(*this);
+  system_ = nullptr;
+}
+
+void AudioSource::OnEnable() {
+  System();
   if (playOnAwake) Play();
 }
 
@@ -32,45 +49,33 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::OnDestroy() {
-  if (registered_) Engine::Current().audio().Unregister(*this);
-  registered_ = false;
+  Unregister();
 }
 
 void AudioSource::Play() {
   playingClip_ = clip;
   playhead_ = 0;
   playing_ = clip != nullptr && clip->Length() > 0;
-  if (!registered_) {
-    Engine::Current().audio().Register(*this);
-    registered_ = true;
-  }
-  Engine::Current().audio().Backend().Play(*this);
+  if (AudioSystem* audio = System()) audio->Backend().Play(*this);
 }
 
 void AudioSource::Stop() {
   playing_ = false;
   playhead_ = 0;
   oneShotsLeft_.clear();
-  if (registered_) Engine::Current().audio().Backend().Stop(*this);
+  if (system_) system_->Backend().Stop(*this);
 }
 
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
   if (!oneShot || oneShot->Length() <= 0) return;
-  (void)volumeScale;
+  // The backend plays one-shots on voices of their own; the main playback is untouched.
   oneShotsLeft_.push_back(oneShot->Length());
-  AudioClip* keep = playingClip_;
-  bool wasPlaying = playing_;
-  float head = playhead_;
-  // The backend plays one-shots on a voice of their own; the main playback is untouched.
-  playingClip_ = oneShot;
-  Engine::Current().audio().Backend().Play(*this);
-  playingClip_ = keep;
-  playing_ = wasPlaying;
-  playhead_ = head;
+  if (AudioSystem* audio = System()) audio->Backend().PlayOneShot(*this, *oneShot, volumeScale);
 }
 
 void AudioSource::Advance(float seconds) {
-  float step = seconds * std::max(0.0f, pitch);
+  float step = std::max(0.0f, seconds) * std::max(0.0f, pitch);
+  if (!std::isfinite(step)) step = 0;  // an endless pitch would never let a loop wrap
   for (float& left : oneShotsLeft_) left -= step;
   oneShotsLeft_.erase(
       std::remove_if(oneShotsLeft_.begin(), oneShotsLeft_.end(), [](float l) { return l <= 0; }),
@@ -80,7 +85,7 @@ void AudioSource::Advance(float seconds) {
   float len = playingClip_->Length();
   if (playhead_ >= len) {
     if (loop && len > 0) {
-      while (playhead_ >= len) playhead_ -= len;
+      playhead_ = std::fmod(playhead_, len);
     } else {
       playing_ = false;
       playhead_ = 0;

@@ -8,6 +8,7 @@ namespace hb {
 
 template <class T>
 class ComponentInfo;
+class AudioSystem;
 
 /// A sound source on an object: a clip, play and stop, loop, volume and pitch. A clip assigned
 /// while playing takes effect at the next Play. Disabling the source stops it; showing an
@@ -15,6 +16,7 @@ class ComponentInfo;
 class AudioSource : public Component {
  public:
   static void Describe(ComponentInfo<AudioSource>& info);
+  ~AudioSource() override;
 
   AudioClip* clip = nullptr;
   float volume = 1.0f;
@@ -31,8 +33,12 @@ class AudioSource : public Component {
   /// The clip of the current playback (may differ from `clip` until the next Play).
   AudioClip* PlayingClip() const { return playingClip_; }
   float Time() const { return playhead_; }
+  /// One-shots of this source still sounding by the game's playhead rule.
+  size_t OneShotsPlaying() const { return oneShotsLeft_.size(); }
   /// Backend bookkeeping: advances the playhead by real seconds times pitch.
   void Advance(float seconds);
+  /// Set by the device backend for diagnostics (the OpenAL backend: the AL source of the main
+  /// playback, 0 when it holds none).
   unsigned backendVoice = 0;
 
   void OnEnable() override;
@@ -40,10 +46,17 @@ class AudioSource : public Component {
   void OnDestroy() override;
 
  private:
+  friend class AudioSystem;
+  /// The engine's audio, registering this source on first use; null without an engine.
+  AudioSystem* System();
+  void Unregister();
+  /// The audio system is going away before this source.
+  void DetachFromSystem() { system_ = nullptr; }
+
   AudioClip* playingClip_ = nullptr;
+  AudioSystem* system_ = nullptr;  // where this source is registered
   float playhead_ = 0;
   bool playing_ = false;
-  bool registered_ = false;
   std::vector<float> oneShotsLeft_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSource.hpp"
 
@@ -23,14 +24,27 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) {
   SetBackend(std::move(backend));
 }
 
-AudioSystem::~AudioSystem() = default;
+AudioSystem::~AudioSystem() {
+  // Sources that outlive the engine's audio must not call back into it.
+  for (AudioSource* s : sources_) {
+    backend_->Forget(*s);
+    s->DetachFromSystem();
+  }
+}
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
+  if (backend_) {
+    for (AudioSource* s : sources_) backend_->Forget(*s);
+  }
   backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
   backend_->SetListenerVolume(volume_);
+  for (AudioSource* s : sources_) {
+    if (s->IsPlaying()) backend_->Play(*s);
+  }
 }
 
 void AudioSystem::SetVolume(float v) {
+  if (std::isnan(v)) return;
   volume_ = std::clamp(v, 0.0f, 1.0f);
   backend_->SetListenerVolume(volume_);
 }
