@@ -12,8 +12,12 @@
 #include "game/GameManager.hpp"
 #include "game/LoadingBar.hpp"
 #include "game/SavedSystem.hpp"
+#include "player/ActionButton_Joystick.hpp"
+#include "player/Action_Button.hpp"
 #include "player/AnimationEvents.hpp"
 #include "player/Blood.hpp"
+#include "player/Bullet2.hpp"
+#include "player/DesktopControls.hpp"
 #include "player/Destro_FloatingJ.hpp"
 #include "player/FloatingJoystick.hpp"
 #include "player/Joystick.hpp"
@@ -24,7 +28,10 @@
 #include "player/SimpleFlash.hpp"
 #include "services/PlayGameService.hpp"
 #include "story/DialogueManager.hpp"
+#include "ui/FirstLayoutChoice.hpp"
 #include "ui/MenuScript.hpp"
+#include "ui/Menu_SelectJoypadJoypad.hpp"
+#include "ui/SelectJoypadAnimatoreEvent.hpp"
 #include "ui/UI_script.hpp"
 
 namespace hb {
@@ -51,10 +58,18 @@ void RegisterGameComponents() {
   r.Add<Blood>("Blood");
   r.Add<ShieldGift>("ShieldGift");
   r.Add<CameraShake>("CameraShake");
-  r.Add<Joystick>("Joystick");
-  r.Add<FloatingJoystick>("FloatingJoystick");
-  r.Add<JoystickDestro>("JoystickDestro");
-  r.Add<Destro_FloatingJ>("Destro_FloatingJ");
+  // Desktop devices feed the on-screen controls before these record what the player reads.
+  r.Add<DesktopControls>("DesktopControls", -200);
+  r.Add<Joystick>("Joystick", -100);
+  r.Add<FloatingJoystick>("FloatingJoystick", -100);
+  r.Add<JoystickDestro>("JoystickDestro", -100);
+  r.Add<Destro_FloatingJ>("Destro_FloatingJ", -100);
+  r.Add<Action_Button>("Action_Button", -90);
+  r.Add<ActionButton_Joystick>("ActionButton_Joystick", -90);
+  r.Add<Menu_SelectJoypadJoypad>("Menu_SelectJoypadJoypad");
+  r.Add<FirstLayoutChoice>("FirstLayoutChoice");
+  r.Add<SelectJoypadAnimatoreEvent>("SelectJoypadAnimatoreEvent");
+  r.Add<Bullet2>("Bullet2");
   r.Add<FinalBoss_Player>("FinalBoss_Player");
   r.Add<HazardPatrol>("HazardPatrol");
   r.Add<HazardCycle>("HazardCycle");

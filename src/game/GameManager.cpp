@@ -596,10 +596,14 @@ void GameManager::TrofeoammazzaZombi() {
   PlayGameService* s = Service();
   if (zombi != 50 && zombi != 100 && zombi != 150 && zombi != 200) return;
   if (s) {
-    if (zombi == 50) s->TrofeoZombi1();
-    else if (zombi == 100) s->TrofeoZombi2();
-    else if (zombi == 150) s->TrofeoZombi3();
-    else s->TrofeoZombi4();
+    if (zombi == 50)
+      s->TrofeoZombi1();
+    else if (zombi == 100)
+      s->TrofeoZombi2();
+    else if (zombi == 150)
+      s->TrofeoZombi3();
+    else
+      s->TrofeoZombi4();
   }
   ++zombi;
 }
@@ -624,11 +628,16 @@ void GameManager::trofeoArmi() {
   int reached = AquistoArmi;
   if (reached != 1 && reached != 11 && reached != 22 && reached != 28 && reached != 34) return;
   if (s) {
-    if (reached == 1) s->TrofeoArmi0();
-    else if (reached == 11) s->TrofeoArmi1();
-    else if (reached == 22) s->TrofeoArmi2();
-    else if (reached == 28) s->TrofeoArmi3();
-    else s->TrofeoArmi4();
+    if (reached == 1)
+      s->TrofeoArmi0();
+    else if (reached == 11)
+      s->TrofeoArmi1();
+    else if (reached == 22)
+      s->TrofeoArmi2();
+    else if (reached == 28)
+      s->TrofeoArmi3();
+    else
+      s->TrofeoArmi4();
   }
   AquistoArmi = reached + 1;  // one report per call; the store gets the raised value next time
 }

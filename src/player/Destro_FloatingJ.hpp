@@ -7,6 +7,9 @@ namespace hb {
 class Destro_FloatingJ : public JoystickDestro {
  public:
   static void Describe(ComponentInfo<Destro_FloatingJ>& info);
+
+ protected:
+  bool Floating() const override { return true; }
 };
 
 }  // namespace hb

@@ -7,6 +7,9 @@ namespace hb {
 class FloatingJoystick : public Joystick {
  public:
   static void Describe(ComponentInfo<FloatingJoystick>& info);
+
+ protected:
+  bool Floating() const override { return true; }
 };
 
 }  // namespace hb

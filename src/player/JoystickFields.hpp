@@ -1,5 +1,8 @@
 #pragma once
 #include "engine/data/ComponentInfo.hpp"
+#include "engine/render/FollowCamera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "player/Joystick.hpp"
 
 namespace hb {

@@ -1,5 +1,6 @@
 #include "player/PlayerMove.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -110,6 +111,11 @@ void PlayerMove::Describe(ComponentInfo<PlayerMove>& info) {
       .op("moveCharacter", &PlayerMove::moveCharacter)
       .op("Tastiera", &PlayerMove::Tastiera)
       .op("WeaponMove", &PlayerMove::WeaponMove)
+      .op("Funzioni", &PlayerMove::Funzioni)
+      .op("ResetTracciatore", &PlayerMove::ResetTracciatore)
+      .op("Resect", &PlayerMove::Resect)
+      .op("DisattivaAction", &PlayerMove::DisattivaAction)
+      .op("RiattivaMira", &PlayerMove::RiattivaMira)
       .op("Shoot", &PlayerMove::Shoot)
       .op("InstanziateBullet", &PlayerMove::InstanziateBullet)
       .op("SecondoC", &PlayerMove::SecondoC)
@@ -148,6 +154,11 @@ void PlayerMove::Start() {
                                       : Handle<CameraShake>(FindObjectOfType<CameraShake>());
   Joy = FindObjectOfType<FloatingJoystick>();
   if (!_Joystick) _Joystick = Joy;
+  // The controls live on their own canvas; a level that does not name them finds them here.
+  if (!_Joystick_Weapon) _Joystick_Weapon = FindObjectOfType<Destro_FloatingJ>(true);
+  if (!JoystickDestroCompleto)
+    if (Destro_FloatingJ* right = _Joystick_Weapon.Get())
+      JoystickDestroCompleto = &right->gameObject();
   SManager = FindObjectOfType<SoundManager>();
   DManager = FindObjectOfType<DialogueManager>();
   if (!ScudoSound) ScudoSound = gameObject().GetComponentInChildren<ScudoAniimationEvent>(true);
@@ -272,21 +283,72 @@ void PlayerMove::Tastiera() {
   const Input& in = Engine::Current().input();
   float h = in.GetAxisRaw("Horizontal"), v = in.GetAxisRaw("Vertical");
   Body().Translate(Vec2{h, v} * (speed * Time::deltaTime()));
-  // On a desktop the keys stand in for the joystick: walking shows and the character turns.
-  if (h != 0 || v != 0) {
-    AnimBool("movement", true);
-    inmovimento = true;
-    if (!MiraAssistita && !FlipWeapon) Face(h);
+  // On a desktop the keys stand in for the left joystick: walking shows, the character turns,
+  // and in the one-joystick layout the weapon points where he walks.
+  if (h == 0 && v == 0) return;
+  AnimBool("movement", true);
+  inmovimento = true;
+  if (!MiraAssistita && !FlipWeapon) Face(h);
+  if (JoypadDestroDisattivo && !MiraAssistita) {
+    angolo = std::atan2(v, h) * mathf::kRad2Deg;
+    TurnWeapon(angolo);
+    if (!MiraAttiva && h != 0) MirrorWeapon(h > 0);
   }
+}
+
+void PlayerMove::TurnWeapon(float degrees) {
+  if (GameObject* w = Weapon.Get()) w->transform().SetRotation(degrees);
+}
+
+void PlayerMove::MirrorWeapon(bool right) {
+  // Flipped on both axes when pointing left, so the sprite stays upright.
+  if (GameObject* w = Weapon.Get())
+    w->transform().SetLocalScale(right ? Vec3{1, 1, 1} : Vec3{-1, -1, 1});
+}
+
+void PlayerMove::SwingWeaponToward(Vec2 point) {
+  GameObject* w = Weapon.Get();
+  if (!w) return;
+  Vec2 pivot = w->transform().Position().xy();
+  float target =
+      std::atan2(point.y - pivot.y, point.x - pivot.x) * mathf::kRad2Deg - RotationModifer;
+  float current = w->transform().Rotation();
+  float delta = std::remainder(target - current, 360.0f);  // the short way round
+  float t = std::clamp(Time::deltaTime() * speed * 3.0f, 0.0f, 1.0f);
+  w->transform().SetRotation(current + delta * t);
 }
 
 void PlayerMove::WeaponMove() {
   GameManager* gm = Manager.Get();
-  // In the one-joystick layout the right joystick's display is hidden every frame.
   if (JoypadDestroDisattivo) {
+    // One joystick: the weapon points where the character walks.
+    if (FloatingJoystick* left = Joy.Get()) {
+      float h = left->Horizontal(), v = left->Vertical();
+      if ((h != 0 || v != 0) && !MiraAssistita) {
+        angolo = std::atan2(v, h) * mathf::kRad2Deg;
+        TurnWeapon(angolo);
+        if (!MiraAttiva) MirrorWeapon(h > 0);
+      }
+    }
     if (GameObject* right = JoystickDestroCompleto.Get()) right->SetActive(false);
-  } else if (GameObject* right = JoystickDestroCompleto.Get()) {
-    right->SetActive(true);
+  } else {
+    Destro_FloatingJ* right = _Joystick_Weapon.Get();
+    if (right && (right->Horizontal() != 0 || right->Vertical() != 0)) {
+      Funzioni();
+      Shoot();
+      Resetta = false;
+      FlipWeapon = true;
+      if (Open) {
+        Azione = true;
+        Invoke("DisattivaAction", 0.5f);
+        Stoppa = true;
+      }
+    } else {
+      FlipWeapon = false;
+      Invoke("ResetTracciatore", 0.5f);
+      Resetta = true;
+    }
+    if (GameObject* display = JoystickDestroCompleto.Get()) display->SetActive(true);
   }
   if (gm) {
     if (gm->SelectJoypad < 2)
@@ -294,6 +356,78 @@ void PlayerMove::WeaponMove() {
     else if (gm->SelectJoypad == 2)
       JoypadDestroDisattivo = false;
   }
+  GameObject* marker = PointWeaponFollow.Get();
+  if (MiraAssistita && MiraAttiva && gm && gm->MiraAssistita == 0 && marker && Health > 0)
+    SwingWeaponToward(marker->transform().Position().xy());
+  FindClosestEnemy();
+}
+
+void PlayerMove::Funzioni() {
+  Destro_FloatingJ* right = _Joystick_Weapon.Get();
+  if (!right) return;
+  float h = right->Horizontal(), v = right->Vertical();
+  angolo = std::atan2(v, h) * mathf::kRad2Deg;
+  TurnWeapon(angolo);
+  MirrorWeapon(h > 0);
+}
+
+GameObject* PlayerMove::FindClosestEnemy() {
+  std::vector<GameObject*> enemies = scene().FindObjectsWithTag("Enemy");
+  if (enemies.empty()) {
+    MiraAttiva = false;
+    MiraAssistita = false;
+    return nullptr;
+  }
+  Vec3 me = Body().Position();
+  GameObject* best = nullptr;
+  float bestSq = 0;
+  for (GameObject* e : enemies) {
+    Vec3 d = e->transform().Position() - me;
+    float sq = d.x * d.x + d.y * d.y + d.z * d.z;
+    if (!best || sq < bestSq) {  // on equal distances the first found stays
+      best = e;
+      bestSq = sq;
+    }
+  }
+  Vec3 at = best->transform().Position();
+  if (GameObject* marker = PointWeaponFollow.Get()) marker->transform().SetPosition(at);
+  float planar = Vec2::Distance(at.xy(), me.xy());
+  if (planar <= DistanzaMiraAssustita) {
+    MiraAttiva = true;
+    MiraAssistita = true;
+    if (at.x < me.x) {
+      Face(-1);
+      MirrorWeapon(false);
+    } else if (at.x > me.x) {
+      Face(1);
+      MirrorWeapon(true);
+    }
+  } else {
+    MiraAttiva = false;
+    MiraAssistita = false;
+  }
+  return best;
+}
+
+void PlayerMove::ResetTracciatore() {
+  if (Resetta && Stoppa && !MiraAssistita && !MiraAttiva) {
+    if (GameObject* rest = posResetWeapon.Get())
+      SwingWeaponToward(rest->transform().Position().xy());
+    Invoke("Resect", 0.5f);
+  }
+  Open = true;  // re-arms the right joystick's action pulse
+}
+
+void PlayerMove::Resect() {
+  Resetta = false;
+  Stoppa = false;
+}
+
+void PlayerMove::DisattivaAction() {
+  Open = false;
+}
+void PlayerMove::RiattivaMira() {
+  MiraAssistita = true;
 }
 
 void PlayerMove::Shoot() {

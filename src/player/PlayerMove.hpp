@@ -119,8 +119,16 @@ class PlayerMove : public Component {
   void ResetPosition();
   void moveCharacter();
   void Tastiera();
-  /// Aiming and firing each frame; for now the layout refresh and the right joystick's display.
+  /// Aiming each frame: the weapon follows the walk or the right joystick, fires with the right
+  /// joystick, swings to the closest enemy with aim assist.
   void WeaponMove();
+  void Funzioni();
+  /// The closest object tagged "Enemy"; within range the character faces it and the lock is on.
+  GameObject* FindClosestEnemy();
+  void ResetTracciatore();
+  void Resect();
+  void DisattivaAction();
+  void RiattivaMira();
   void Shoot();
   void InstanziateBullet();
   void SecondoC();
@@ -139,6 +147,9 @@ class PlayerMove : public Component {
   void ShieldRules();
   void FreezeRotationOnly();
   void Face(float horizontal);
+  void TurnWeapon(float degrees);
+  void MirrorWeapon(bool right);
+  void SwingWeaponToward(Vec2 point);
   void AnimBool(const char* name, bool v);
   void AnimTrigger(const char* name);
 };

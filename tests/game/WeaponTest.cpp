@@ -29,8 +29,8 @@ class WeaponTest : public test::GameFixture {
       player->PointShoot3 = muzzle("MuzzleDown", {1, -0.2f}, -15);
       player->Weapon = pivot;
     });
-    for (int n : {0, 1, 2, 4, 8, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 30, 31,
-                  32, 33, 34, 38, 39, 40})
+    for (int n : {0,  1,  2,  4,  8,  10, 11, 12, 16, 17, 18, 19, 20, 21,
+                  22, 23, 24, 25, 26, 30, 31, 32, 33, 34, 38, 39, 40})
       engine.templates().Add("Bullet/" + std::to_string(n), Json{{"name", "Shot"}});
     Step();
   }
@@ -181,8 +181,8 @@ TEST_F(WeaponTest, SpreadsUseTheSideMuzzlesAndTheirOwnOrTheMainDirection) {
     player->TimeShoting = 0;
     player->Shoot();
     auto shots = Shots();
-    ASSERT_EQ(shots.size(), c.turns.size()) << "weapon " << c.weapon << " flags "
-                                            << gm->QuartaArma << gm->QuintaArma;
+    ASSERT_EQ(shots.size(), c.turns.size())
+        << "weapon " << c.weapon << " flags " << gm->QuartaArma << gm->QuintaArma;
     for (size_t i = 0; i < shots.size(); ++i)
       EXPECT_NEAR(shots[i]->transform().Rotation(), c.turns[i], 1e-3) << "weapon " << c.weapon;
     float up = player->PointShoot2->transform().Position().y;

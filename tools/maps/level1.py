@@ -56,6 +56,7 @@ L.obj("GameManager", 1, 1, "GameManager", {
     anywhere=True)
 L.obj("LevelServices", 1, 2, "LevelServices", anywhere=True)
 L.obj("MainCamera", 6, 7, "MainCamera", {"FollowCamera.Follow": Ref(player)}, anywhere=True)
+L.obj("ui/Controls", 1, 3, "Controls", anywhere=True)
 
 # A: a plasma ball drifting across the bay.
 L.obj("hazards/PlasmaBall", 10, 3, props={"HazardPatrol.travel": "0,-6", "HazardPatrol.speed": 2.5})

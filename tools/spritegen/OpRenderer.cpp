@@ -197,8 +197,13 @@ void OpRenderer::drawContent(const Json& op, const std::string& kind, Canvas& ta
           for (const auto& [key, value] : (*def)["vars"].items()) {
             bool callerSet = op.contains("vars") && op["vars"].contains(key);
             if (callerSet) continue;
-            if (auto s = tmp.string(key)) {
-              defaults.setString(key, *s);
+            // The default's own kind decides what to copy: a number default named like a
+            // palette colour ("hot") must stay a number, not pick up the colour.
+            bool colour = value.is_string() && !value.get_ref<const std::string&>().empty() &&
+                          (value.get_ref<const std::string&>()[0] == '#' ||
+                           value.get_ref<const std::string&>()[0] == '$');
+            if (colour) {
+              if (auto s = tmp.string(key)) defaults.setString(key, *s);
             } else if (auto n = tmp.number(key)) {
               defaults.setNumber(key, *n);
             }

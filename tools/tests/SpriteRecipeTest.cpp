@@ -91,8 +91,9 @@ TEST(SpriteGenerator, AnimatesPerFrameValues) {
 }
 
 TEST(SpriteGenerator, DefsRepeatsAndTransforms) {
+  // The palette colour "x" must not hide the def's number default "x".
   RecipeFile file = fileFrom(R"({
-    "palette": {"ink": "#00ff00"},
+    "palette": {"ink": "#00ff00", "x": "#0000ff"},
     "defs": {"block": {"vars": {"col": "$ink", "x": 0},
                        "ops": [{"op": "rect", "x": "x", "y": 0, "w": 2, "h": 2, "fill": "$col"}]}},
     "sprites": []})");

@@ -10,7 +10,16 @@
 #include "engine/render/FollowCamera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TileMapRenderer.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectMask2D.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Scrollbar.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace hb {
 
@@ -26,7 +35,16 @@ void RegisterEngineComponents() {
   r.Add<Animator>("Animator");
   r.Add<AudioSource>("AudioSource");
   r.Add<FollowCamera>("FollowCamera");
+  r.Add<Canvas>("Canvas");
+  r.Add<RectTransform>("RectTransform");
   r.Add<Image>("Image");
+  r.Add<Text>("Text");
+  r.Add<Button>("Button");
+  r.Add<Slider>("Slider");
+  r.Add<Scrollbar>("Scrollbar");
+  r.Add<ScrollRect>("ScrollRect");
+  r.Add<CanvasGroup>("CanvasGroup");
+  r.Add<RectMask2D>("RectMask2D");
 }
 
 }  // namespace hb

@@ -8,6 +8,7 @@
 #include "engine/data/TemplateLibrary.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderWorld.hpp"
+#include "engine/ui/UiWorld.hpp"
 
 namespace hb {
 
@@ -15,7 +16,8 @@ Scene::Scene(Engine& engine, std::string name)
     : engine_(engine),
       name_(std::move(name)),
       physics_(std::make_unique<PhysicsWorld>(*this)),
-      render_(std::make_unique<RenderWorld>(*this)) {}
+      render_(std::make_unique<RenderWorld>(*this)),
+      ui_(std::make_unique<UiWorld>(*this)) {}
 
 Scene::~Scene() {
   // Tear down without callbacks into game code: the scene is simply dropped.
@@ -27,6 +29,7 @@ Scene::~Scene() {
   // components can unregister from the physics and render worlds while those still exist.
   for (auto& o : objects_) o->components_.clear();
   objects_.clear();
+  ui_.reset();
   render_.reset();
   physics_.reset();
 }
@@ -255,6 +258,8 @@ void Scene::BeginFrame() {
   sequences_.SetNow(clock.Time(), clock.UnscaledTime(), clock.FrameCount());
   MergeAdded();
   RunPendingStarts();
+  // Pointer events before the fixed steps, so a button pressed this frame acts this frame.
+  ui_->ProcessEvents();
 }
 
 void Scene::FixedStep() {

@@ -16,6 +16,7 @@ namespace hb {
 class Engine;
 class PhysicsWorld;
 class RenderWorld;
+class UiWorld;
 
 /// A loaded scene: owns its objects, runs their steps in one fixed order (execution priority,
 /// then creation order) and keeps the lookups, delayed calls, sequences and physics world.
@@ -32,6 +33,8 @@ class Scene {
   SequenceRunner& sequences() { return sequences_; }
   PhysicsWorld& physics() { return *physics_; }
   RenderWorld& render() { return *render_; }
+  /// The interface: canvases, their drawing and the pointer events.
+  UiWorld& ui() { return *ui_; }
 
   /// Creates an empty object (active) under an optional parent.
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -117,6 +120,7 @@ class Scene {
   SequenceRunner sequences_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<RenderWorld> render_;
+  std::unique_ptr<UiWorld> ui_;
   int buildDepth_ = 0;
   uint64_t nextSeq_ = 1;
   bool orderDirty_ = false;

@@ -92,4 +92,18 @@ Vec2 FollowCamera::WorldToScreen(Vec2 world, Vec2 viewSize) const {
           viewSize.y * 0.5f - (world.y - viewCentre_.y) * ppu};
 }
 
+Vec2 FollowCamera::ScreenPointToWorld(Vec2 screenPoint, Vec2 viewSize) const {
+  return ScreenToWorld({screenPoint.x, viewSize.y - screenPoint.y}, viewSize);
+}
+
+Vec2 FollowCamera::WorldToScreenPoint(Vec2 world, Vec2 viewSize) const {
+  Vec2 down = WorldToScreen(world, viewSize);
+  return {down.x, viewSize.y - down.y};
+}
+
+float FollowCamera::PixelsPerUnit(Vec2 viewSize) const {
+  if (!(orthographicSize > 0) || !(viewSize.y > 0)) return 0.0f;
+  return viewSize.y / (2.0f * orthographicSize);
+}
+
 }  // namespace hb

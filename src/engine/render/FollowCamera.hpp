@@ -32,6 +32,12 @@ class FollowCamera : public Component {
   /// Converts between screen pixels (y down, as SDL) and world positions for a view size.
   Vec2 ScreenToWorld(Vec2 screen, Vec2 viewSize) const;
   Vec2 WorldToScreen(Vec2 world, Vec2 viewSize) const;
+  /// The same with screen points y up from the bottom left, as Input's touches and the
+  /// interface have them.
+  Vec2 ScreenPointToWorld(Vec2 screenPoint, Vec2 viewSize) const;
+  Vec2 WorldToScreenPoint(Vec2 world, Vec2 viewSize) const;
+  /// Screen pixels per world unit for a view size (0 for a camera that shows nothing).
+  float PixelsPerUnit(Vec2 viewSize) const;
 
   void OnEnable() override;
   void OnDisable() override;

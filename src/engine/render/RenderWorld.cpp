@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TileMapRenderer.hpp"
+#include "engine/ui/UiWorld.hpp"
 
 namespace hb {
 namespace {
@@ -78,6 +79,7 @@ void RenderWorld::Render(RenderBackend& backend) {
   Vec2 view = backend.ViewSize();
   backend.Begin(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
   if (!cam || view.x <= 0 || view.y <= 0 || !(cam->orthographicSize > 0)) {
+    scene_.ui().Render(backend);  // a menu needs no camera
     backend.End();
     return;
   }
@@ -149,7 +151,8 @@ void RenderWorld::Render(RenderBackend& backend) {
       int cx0 = std::max(0, cell((centre.x - halfW - origin.x) / t.tileSize, t.width));
       int cx1 = std::min(t.width - 1, cell((centre.x + halfW - origin.x) / t.tileSize, t.width));
       int cy0 = std::max(0, cell((origin.y - (centre.y + halfH)) / t.tileSize, t.height));
-      int cy1 = std::min(t.height - 1, cell((origin.y - (centre.y - halfH)) / t.tileSize, t.height));
+      int cy1 =
+          std::min(t.height - 1, cell((origin.y - (centre.y - halfH)) / t.tileSize, t.height));
       for (int y = cy0; y <= cy1; ++y) {
         for (int x = cx0; x <= cx1; ++x) {
           uint32_t gid = t.gids[static_cast<size_t>(y * t.width + x)];
@@ -173,6 +176,8 @@ void RenderWorld::Render(RenderBackend& backend) {
       }
     }
   }
+  // The interface goes over the world.
+  scene_.ui().Render(backend);
   backend.End();
 }
 

@@ -33,7 +33,8 @@ class RenderWorld {
   void UpdateCameras();
   /// The camera that draws: the first enabled one, or null.
   FollowCamera* MainCamera() const;
-  /// Draws the frame through the main camera, sorted by layer, order, then creation.
+  /// Draws the frame through the main camera, sorted by layer, order, then creation; then the
+  /// scene's interface over it (UiWorld::Render).
   void Render(RenderBackend& backend);
   size_t SpriteCount() const { return sprites_.size(); }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/ui/FontLibrary.hpp"
 
 namespace hb {
 namespace {
@@ -148,7 +150,10 @@ void SdlRenderBackend::ReleaseTextures() {
     if (image.white) SDL_DestroyTexture(image.white);
   }
   images_.clear();
-  for (SDL_Texture** t : {&checker_, &plainWhite_, &frame_}) {
+  for (auto& [key, line] : texts_)
+    if (line.texture) SDL_DestroyTexture(line.texture);
+  texts_.clear();
+  for (SDL_Texture** t : {&checker_, &plainWhite_, &plainSquare_, &frame_}) {
     if (*t) SDL_DestroyTexture(*t);
     *t = nullptr;
   }
@@ -167,6 +172,8 @@ Vec2 SdlRenderBackend::ViewSize() const {
 void SdlRenderBackend::Begin(Color clear) {
   drawing_ = true;
   frameReady_ = false;
+  ++frameCount_;
+  if (frameCount_ % 60 == 0) EvictTexts();
   if (!surface_) {
     // The window frame goes into a texture of the output size, remade when the size changes.
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -199,6 +206,7 @@ void SdlRenderBackend::Begin(Color clear) {
     }
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);  // a clip left over must not cut the clear
   SDL_Color c = ToSdl(clear);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
@@ -206,6 +214,7 @@ void SdlRenderBackend::Begin(Color clear) {
 
 void SdlRenderBackend::End() {
   drawing_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
   if (surface_) {
     SDL_RenderFlush(renderer_);
     frameReady_ = true;
@@ -367,6 +376,114 @@ void SdlRenderBackend::FillRect(Vec2 topLeft, Vec2 size, Color color) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect r{topLeft.x, topLeft.y, size.x, size.y};
   SDL_RenderFillRectF(renderer_, &r);
+}
+
+SDL_Texture* SdlRenderBackend::PlainSquare() {
+  if (plainSquare_) return plainSquare_;
+  constexpr int kSize = 64;
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!s) return nullptr;
+  ForEachPixel(s.get(), [](Uint8* p) { p[0] = p[1] = p[2] = p[3] = 255; });
+  plainSquare_ = MakeTexture(renderer_, s.get(), SDL_ScaleModeNearest);
+  return plainSquare_;
+}
+
+SDL_Texture* SdlRenderBackend::SpriteTexture(const Sprite& sprite, bool& checker) {
+  checker = false;
+  if (sprite.file.empty()) {
+    if (!sprite.placeholder)
+      Log::WarnOnce("sprite-file:" + sprite.name, "the sprite \"", sprite.name,
+                    "\" names no image file (drawn as a placeholder)");
+    checker = true;
+    return Checker();
+  }
+  Image& image = Load(sprite.file);
+  if (image.failed) {
+    checker = true;
+    return Checker();
+  }
+  return image.texture;
+}
+
+void SdlRenderBackend::DrawTriangles(const Sprite* sprite, const TexturedVertex* vertices,
+                                     size_t count, Color tint) {
+  count -= count % 3;
+  if (!vertices || count == 0 || count > 1u << 20) return;
+  SDL_Color c = ToSdl(tint);
+  bool checker = false;
+  SDL_Texture* texture = sprite ? SpriteTexture(*sprite, checker) : PlainSquare();
+  if (checker) c = {255, 255, 255, c.a};  // the placeholder keeps only the tint's alpha
+  if (!texture || c.a == 0) return;
+  std::vector<SDL_Vertex> v(count);
+  for (size_t i = 0; i < count; ++i)
+    v[i] = {
+        {vertices[i].position.x, vertices[i].position.y}, c, {vertices[i].uv.x, vertices[i].uv.y}};
+  if (!sprite) {
+    // Plain colour samples white anywhere; spreading the coordinates over the whole square
+    // keeps an upright quad from becoming a copy of less than a pixel in the software path.
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (const SDL_Vertex& p : v) {
+      x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+      y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+    }
+    for (SDL_Vertex& p : v)
+      p.tex_coord = {x1 > x0 ? (p.position.x - x0) / (x1 - x0) : 0.0f,
+                     y1 > y0 ? (p.position.y - y0) / (y1 - y0) : 0.0f};
+  }
+  if (SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(count), nullptr, 0) != 0)
+    Log::WarnOnce("render:triangles", "cannot draw triangles: ", SDL_GetError());
+}
+
+void SdlRenderBackend::DrawText(const std::string& fontFile, int pixelSize, const std::string& utf8,
+                                const Vec2 corners[4], Color color) {
+  if (utf8.empty() || ToSdl(color).a == 0) return;
+  std::string key = fontFile;
+  key += '\x1f';
+  key += std::to_string(pixelSize);
+  key += '\x1f';
+  key += utf8;
+  auto [it, added] = texts_.try_emplace(std::move(key));
+  TextLine& line = it->second;
+  line.lastUsed = frameCount_;
+  if (added) {
+    if (TTF_Font* font = FontLibrary::Get(fontFile, pixelSize)) {
+      SurfacePtr s(TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+      if (s) line.texture = MakeTexture(renderer_, s.get(), SDL_ScaleModeLinear);
+      if (!line.texture)
+        Log::WarnOnce("render:text", "cannot draw a line of text: ", SDL_GetError());
+    }
+  }
+  if (line.texture) Quad(line.texture, corners, 0, 0, 1, 1, color);
+}
+
+void SdlRenderBackend::EvictTexts() {
+  // Lines unused for about two seconds go; a cap keeps a flood of new lines bounded.
+  constexpr uint64_t kKeepFrames = 120;
+  constexpr size_t kMaxLines = 4096;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    bool old = frameCount_ - it->second.lastUsed > kKeepFrames;
+    if (old || texts_.size() > kMaxLines) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlRenderBackend::SetClipRect(Vec2 topLeft, Vec2 size) {
+  // Whole pixels that lie mostly inside the rectangle.
+  int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
+  int x1 = static_cast<int>(std::lround(topLeft.x + size.x));
+  int y1 = static_cast<int>(std::lround(topLeft.y + size.y));
+  SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  // SDL takes an empty rectangle as "no clip"; one pixel far off screen clips everything.
+  if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderBackend::ClearClipRect() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 bool SdlRenderBackend::SaveScreenshot(const std::filesystem::path& file, std::string& error) {

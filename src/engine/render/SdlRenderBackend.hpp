@@ -37,6 +37,14 @@ class SdlRenderBackend : public RenderBackend {
   void DrawImageRegion(const std::string& imageFile, int sx, int sy, int sw, int sh,
                        const Vec2 corners[4], Color tint) override;
   void FillRect(Vec2 topLeft, Vec2 size, Color color) override;
+  void DrawTriangles(const Sprite* sprite, const TexturedVertex* vertices, size_t count,
+                     Color tint) override;
+  /// Each line is rendered once into a texture, kept while it is drawn; lines not drawn for a
+  /// few seconds are dropped, so a changing score does not pile up textures.
+  void DrawText(const std::string& fontFile, int pixelSize, const std::string& utf8,
+                const Vec2 corners[4], Color color) override;
+  void SetClipRect(Vec2 topLeft, Vec2 size) override;
+  void ClearClipRect() override;
   void End() override;
   /// Writes the last drawn frame as an opaque PNG, creating the folder; the file is replaced
   /// only once the new one is complete.
@@ -45,6 +53,8 @@ class SdlRenderBackend : public RenderBackend {
   /// Forgets every texture (they reload on next use): after the GPU device was reset, or to
   /// pick up images changed on disk.
   void ReleaseTextures();
+  /// Lines of text kept as textures right now.
+  size_t TextCacheSize() const { return texts_.size(); }
   bool IsOffscreen() const { return surface_ != nullptr; }
   SDL_Renderer* Renderer() const { return renderer_; }
 
@@ -64,6 +74,13 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Texture* WhiteOf(const std::string& file, Image& image);
   SDL_Texture* Checker();
   SDL_Texture* PlainWhite();
+  /// A larger white square for plain-colour triangles: SDL's software renderer copies an
+  /// upright quad as a whole-pixel rectangle of the texture, which a 1 x 1 texture cannot
+  /// give for a part of it.
+  SDL_Texture* PlainSquare();
+  /// The texture (and its size) a sprite draws with; null with checker set for a placeholder.
+  SDL_Texture* SpriteTexture(const Sprite& sprite, bool& checker);
+  void EvictTexts();
   /// A textured quad from texture coordinates (u0, v0) top left to (u1, v1) bottom right.
   void Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
             Color tint);
@@ -80,6 +97,14 @@ class SdlRenderBackend : public RenderBackend {
   std::unordered_map<std::string, Image> images_;
   SDL_Texture* checker_ = nullptr;
   SDL_Texture* plainWhite_ = nullptr;
+  SDL_Texture* plainSquare_ = nullptr;
+  /// One rendered line of text.
+  struct TextLine {
+    SDL_Texture* texture = nullptr;  // null: nothing to draw (the font failed, empty text)
+    uint64_t lastUsed = 0;
+  };
+  std::unordered_map<std::string, TextLine> texts_;
+  uint64_t frameCount_ = 0;
 };
 
 }  // namespace hb

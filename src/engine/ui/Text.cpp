@@ -1,0 +1,151 @@
+#include "engine/ui/Text.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/data/ComponentInfo.hpp"
+#include "engine/render/RenderBackend.hpp"
+#include "engine/ui/CanvasView.hpp"
+#include "engine/ui/FontLibrary.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace hb {
+
+void Text::Describe(ComponentInfo<Text>& info) {
+  info.field("text", &Text::text)
+      .field("color", &Text::color)
+      .field("fontStyle", &Text::fontStyle)
+      .field("fontSize", &Text::fontSize)
+      .field("lineSpacing", &Text::lineSpacing)
+      .field("alignment", &Text::alignment)
+      .field("horizontalOverflow", &Text::horizontalOverflow)
+      .field("verticalOverflow", &Text::verticalOverflow)
+      .field("resizeTextForBestFit", &Text::resizeTextForBestFit)
+      .field("resizeTextMinSize", &Text::resizeTextMinSize)
+      .field("resizeTextMaxSize", &Text::resizeTextMaxSize)
+      .field("raycastTarget", &Text::raycastTarget);
+}
+
+Vec2 Text::PreferredSize() const {
+  TextLayout::Request req;
+  req.fontFile = FontLibrary::FileFor(static_cast<int>(fontStyle));
+  req.pixelSize = std::max(1, fontSize);
+  req.text = text;
+  req.wrap = false;
+  req.lineSpacing = lineSpacing;
+  TextLayout::Result r = TextLayout::Lay(req);
+  return {r.width, r.HeightOf(r.lines.size())};
+}
+
+namespace {
+
+/// Pixel size for a size in canvas units, kept within what a font can be opened at.
+int PixelsFor(float canvasSize, float pixelsPerUnit) {
+  float px = std::round(canvasSize * pixelsPerUnit);
+  if (!(px >= 1.0f)) return 0;
+  return static_cast<int>(std::min(px, static_cast<float>(FontLibrary::kMaxPixels)));
+}
+
+}  // namespace
+
+void Text::Draw(RenderBackend& backend, const CanvasView& view, float alpha) {
+  const RectTransform* rt = rectTransform();
+  Color c = DrawColor(alpha);
+  if (!rt || text.empty() || !(c.a > 0)) return;
+  UiRect r = rt->Rect();
+  Affine2 m = transform().WorldMatrix();
+  // Letters are drawn at the pixel size they cover on screen, so they stay sharp at any scale.
+  Vec2 up = m.ApplyVector({0, 1});
+  float ppu = up.Magnitude() * view.PixelsPerUnit();
+  if (!(ppu > 1e-6f) || !std::isfinite(ppu)) return;
+  float boxW = r.width * ppu, boxH = r.height * ppu;
+
+  TextLayout::Request req;
+  req.fontFile = FontLibrary::FileFor(static_cast<int>(fontStyle));
+  req.text = text;
+  req.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  req.maxWidth = std::max(boxW, 0.0f);
+  req.lineSpacing = lineSpacing;
+  // Best fit looks for the largest size whose lines fit the box; the layout is kept until
+  // the text, the box or the scale change.
+  Key key{text,
+          req.fontFile,
+          fontSize,
+          lineSpacing,
+          req.wrap,
+          resizeTextForBestFit,
+          resizeTextMinSize,
+          resizeTextMaxSize,
+          boxW,
+          boxH,
+          ppu};
+  if (!cached_ || !(key == key_)) {
+    key_ = key;
+    cached_ = true;
+    int size = fontSize;
+    if (resizeTextForBestFit) {
+      auto fits = [&](int s) {
+        req.pixelSize = PixelsFor(static_cast<float>(s), ppu);
+        if (req.pixelSize <= 0) return true;
+        TextLayout::Result res = TextLayout::Lay(req);
+        if (!res.ok) return true;
+        if (res.HeightOf(res.lines.size()) > boxH + 0.5f) return false;
+        if (res.width > boxW + 0.5f) return false;
+        return !(req.wrap && res.brokeWord);
+      };
+      int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
+      int hi = std::max(lo, resizeTextMaxSize);
+      size = lo;
+      while (lo <= hi) {
+        int mid = lo + (hi - lo) / 2;
+        if (fits(mid)) {
+          size = mid;
+          lo = mid + 1;
+        } else {
+          hi = mid - 1;
+        }
+      }
+    }
+    cachedSize_ = size;
+    req.pixelSize = PixelsFor(static_cast<float>(size), ppu);
+    layout_ = req.pixelSize > 0 ? TextLayout::Lay(req) : TextLayout::Result{};
+  }
+  if (!layout_.ok || layout_.lines.empty()) return;
+  int pixelSize = PixelsFor(static_cast<float>(cachedSize_), ppu);
+
+  size_t n = layout_.lines.size();
+  if (verticalOverflow == VerticalWrapMode::Truncate)
+    while (n > 0 && layout_.HeightOf(n) > boxH + 0.5f) --n;
+  float blockH = layout_.HeightOf(n);
+  int row = static_cast<int>(alignment) / 3, col = static_cast<int>(alignment) % 3;
+  float top = row == 0 ? 0.0f : row == 1 ? (boxH - blockH) * 0.5f : boxH - blockH;
+  for (size_t i = 0; i < n; ++i) {
+    const TextLayout::Line& line = layout_.lines[i];
+    float x = col == 0 ? 0.0f : col == 1 ? (boxW - line.width) * 0.5f : boxW - line.width;
+    float lineTop = top + layout_.lineHeight * static_cast<float>(i);
+    for (const TextLayout::Run& run : line.runs) {
+      float left = r.x + (x + run.x) / ppu, width = run.width / ppu;
+      float yTop = r.y + r.height - lineTop / ppu, yBottom = yTop - layout_.fontHeight / ppu;
+      Vec2 corners[4] = {view.ToBackend(m.Apply({left, yTop})),
+                         view.ToBackend(m.Apply({left + width, yTop})),
+                         view.ToBackend(m.Apply({left + width, yBottom})),
+                         view.ToBackend(m.Apply({left, yBottom}))};
+      // Upright at the size it was rendered: whole pixels, so the letters are not blurred.
+      bool upright = std::fabs(corners[0].y - corners[1].y) < 1e-3f &&
+                     std::fabs(corners[0].x - corners[3].x) < 1e-3f &&
+                     std::fabs(corners[1].x - corners[0].x - run.width) < 1e-2f &&
+                     std::fabs(corners[3].y - corners[0].y - layout_.fontHeight) < 1e-2f;
+      if (upright) {
+        Vec2 tl{std::round(corners[0].x), std::round(corners[0].y)};
+        corners[0] = tl;
+        corners[1] = {tl.x + run.width, tl.y};
+        corners[2] = {tl.x + run.width, tl.y + layout_.fontHeight};
+        corners[3] = {tl.x, tl.y + layout_.fontHeight};
+      }
+      backend.DrawText(req.fontFile, pixelSize, run.text, corners, c);
+    }
+  }
+}
+
+}  // namespace hb

@@ -1,0 +1,17 @@
+#include "ui/FirstLayoutChoice.hpp"
+
+#include "engine/data/ComponentInfo.hpp"
+#include "game/GameManager.hpp"
+#include "ui/Menu_SelectJoypadJoypad.hpp"
+
+namespace hb {
+
+void FirstLayoutChoice::Describe(ComponentInfo<FirstLayoutChoice>&) {}
+
+void FirstLayoutChoice::Start() {
+  GameManager* gm = FindObjectOfType<GameManager>();
+  if (!gm || gm->SelectJoypad != 0 || FindObjectOfType<Menu_SelectJoypadJoypad>()) return;
+  Instantiate("menu/SelectJoypad");
+}
+
+}  // namespace hb
