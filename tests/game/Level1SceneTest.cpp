@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "engine/platform/Runner.hpp"
+#include "player/Bullet2.hpp"
 #include "support/GameFixture.hpp"
 
 namespace hb {
@@ -56,6 +57,49 @@ TEST_F(Level1SceneTest, HoldingRightForOneSecondWalksAboutFiveUnits) {
   float walked = Player()->transform().Position().x - x0;
   EXPECT_NEAR(walked, 5.0f, 0.25f);
   EXPECT_EQ(Player()->transform().LocalScale().x, 1.0f) << "faces right";
+}
+
+TEST_F(Level1SceneTest, TouchChoosesTheLayoutThenTheSticksWalkAndFire) {
+  // A first start asks for the layout; tapping "two joysticks" stores it. Then a finger on
+  // the left half walks, a second finger on the right half aims and fires, both held at once.
+  Start(
+      "30 touch down 1 1160 560\n32 touch up 1\n"
+      "60 touch down 2 400 700\n62 touch move 2 520 700\n"
+      "70 touch down 3 1500 700\n72 touch move 3 1500 580\n"
+      "160 touch up 2\n160 touch up 3\n");
+  Frames(40);
+  EXPECT_EQ(Manager()->SelectJoypad, 2);
+  EXPECT_EQ(engine_->store().GetInt("SelectJoypad"), 2);
+  float x0 = Player()->transform().Position().x;
+  Frames(80);
+  EXPECT_GT(Player()->transform().Position().x - x0, 3.0f) << "walking right";
+  EXPECT_TRUE(Player()->FlipWeapon) << "the right joystick is in use";
+  EXPECT_NEAR(Player()->angolo, 90.0f, 1.0f) << "aiming straight up";
+  int shots = 0;
+  for (auto& o : engine_->ActiveScene()->Objects()) shots += o->CompareTag("Bullet");
+  EXPECT_GE(shots, 1);
+  Frames(45);
+  EXPECT_FALSE(Player()->FlipWeapon) << "both fingers lifted";
+}
+
+TEST_F(Level1SceneTest, GameControllerDrivesTheJoystickAndFires) {
+  // The layout was chosen before: no panel. The left stick walks, the right trigger fires.
+  engine_->store().SetInt("SelectJoypad", 1);
+  Start("30 pad axis leftx 1\n90 pad axis leftx 0\n100 pad axis righttrigger 1\n");
+  Frames(29);
+  float x0 = Player()->transform().Position().x;
+  Frames(62);
+  EXPECT_NEAR(Player()->transform().Position().x - x0, 5.0f, 0.4f);
+  EXPECT_EQ(Player()->transform().LocalScale().x, 1.0f);
+  int shots = 0;
+  for (int f = 0; f < 60; ++f) {
+    Frames(1);
+    for (auto& o : engine_->ActiveScene()->Objects())
+      if (o->CompareTag("Bullet") && o->GetComponent<Bullet2>() &&
+          o->GetComponent<Bullet2>()->timePassedSinceBorn == 0)
+        ++shots;
+  }
+  EXPECT_GE(shots, 3) << "weapon 1 fires every 0.3 s while the trigger is held";
 }
 
 TEST_F(Level1SceneTest, WalkGetHitDieAndComeBackAtTheCheckpointWithFullHealth) {

@@ -3,6 +3,7 @@
 #include "engine/data/DataError.hpp"
 #include "engine/data/StateDump.hpp"
 #include "engine/data/TemplateLibrary.hpp"
+#include "engine/data/TiledLoader.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/PersistentCallCodec.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -133,7 +134,8 @@ class BadCallTest : public ControlsTest, public ::testing::WithParamInterface<Ba
 
 TEST_P(BadCallTest, LogsOneLineAndPlacesNothing) {
   std::string json = std::string(R"({"name": "R", "children": [{"name": "T"}], "components": {
-      "Button": {"onClick": [)") + GetParam().call + "]}}}";
+      "Button": {"onClick": [)") +
+                     GetParam().call + "]}}}";
   LogCapture capture;
   EXPECT_EQ(Place(std::string("bad/") + GetParam().name, json), nullptr);
   ASSERT_EQ(capture.lines.size(), 1u);
@@ -143,17 +145,17 @@ TEST_P(BadCallTest, LogsOneLineAndPlacesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadCallTest,
-    ::testing::Values(
-        BadCall{"noOp", R"({"target": "@T"})", "needs an \"op\""},
-        BadCall{"noTarget", R"({"op": "Ping"})", "needs a \"target\""},
-        BadCall{"twoArgs", R"({"target": "@T", "op": "X", "int": 1, "float": 2})",
-                "at most one of"},
-        BadCall{"unknownKey", R"({"target": "@T", "op": "X", "arg": 1})", "unknown key \"arg\""},
-        BadCall{"fractionInt", R"({"target": "@T", "op": "X", "int": 1.5})",
-                "expected a whole number"},
-        BadCall{"missingTarget", R"({"target": "@Nope", "op": "X"})",
-                "the call's target \"@Nope\" names no object"},
-        BadCall{"notACall", R"(7)", "expected a call"}),
+    ::testing::Values(BadCall{"noOp", R"({"target": "@T"})", "needs an \"op\""},
+                      BadCall{"noTarget", R"({"op": "Ping"})", "needs a \"target\""},
+                      BadCall{"twoArgs", R"({"target": "@T", "op": "X", "int": 1, "float": 2})",
+                              "at most one of"},
+                      BadCall{"unknownKey", R"({"target": "@T", "op": "X", "arg": 1})",
+                              "unknown key \"arg\""},
+                      BadCall{"fractionInt", R"({"target": "@T", "op": "X", "int": 1.5})",
+                              "expected a whole number"},
+                      BadCall{"missingTarget", R"({"target": "@Nope", "op": "X"})",
+                              "the call's target \"@Nope\" names no object"},
+                      BadCall{"notACall", R"(7)", "expected a call"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ControlsTest, CallsReadFromMapTextAndReplacedCallsAreSkipped) {
@@ -178,6 +180,50 @@ TEST_F(ControlsTest, CallsReadFromMapTextAndReplacedCallsAreSkipped) {
   EXPECT_FALSE(wrong.Invoke());
   EXPECT_FALSE(wrong.Invoke());
   EXPECT_EQ(capture.lines.size(), 1u);
+}
+
+TEST_F(ControlsTest, MapPropertiesReplaceAndAddCalls) {
+  engine.templates().Add("ui/Menu", Json::parse(kMenu));
+  engine.templates().Add("ui/Receiver",
+                         Json::parse(R"({"name": "R", "components": {"UiCallReceiver": {}}})"));
+  // The click list is replaced by a text property; a second down call names another map
+  // object by its id.
+  Json props = Json::array({{{"name", "Play/Button.onClick"},
+                             {"type", "string"},
+                             {"value", R"([{"target": "@Logic", "op": "SelectJ1", "int": 9}])"}},
+                            {{"name", "Play/Button.onPointerDown[1]"},
+                             {"type", "string"},
+                             {"value", R"({"target": 2, "op": "Ping"})"}}});
+  Json map = {{"orientation", "orthogonal"},
+              {"infinite", false},
+              {"width", 4},
+              {"height", 4},
+              {"tilewidth", 64},
+              {"tileheight", 64},
+              {"layers", Json::array({{{"type", "objectgroup"},
+                                       {"name", "Objects"},
+                                       {"objects", Json::array({{{"id", 1},
+                                                                 {"name", "Menu"},
+                                                                 {"type", "ui/Menu"},
+                                                                 {"x", 0},
+                                                                 {"y", 0},
+                                                                 {"point", true},
+                                                                 {"properties", props}},
+                                                                {{"id", 2},
+                                                                 {"name", "Other"},
+                                                                 {"type", "ui/Receiver"},
+                                                                 {"x", 0},
+                                                                 {"y", 0},
+                                                                 {"point", true}}})}}})}};
+  std::string error;
+  ASSERT_TRUE(TiledLoader::LoadText(*scene, map.dump(), "maps/menu.tmj", error)) << error;
+  TiledLoader::Activate(*scene);
+  auto* logic = scene->Find("Menu/Logic")->GetComponent<CallReceiver>();
+  auto* other = scene->Find("Other")->GetComponent<CallReceiver>();
+  Frame();
+  Tap({300, 200});
+  EXPECT_EQ(logic->log, (std::vector<std::string>{"Ping", "Volume(0.50)", "SelectJ1(9)"}));
+  EXPECT_EQ(other->log, (std::vector<std::string>{"Ping"}));
 }
 
 class SliderTest : public ControlsTest {
@@ -218,8 +264,8 @@ TEST_F(SliderTest, PressAndDragSetTheValueAndTellTheListeners) {
   Frame();
   EXPECT_FLOAT_EQ(slider->Value(), 10.0f);
   EXPECT_EQ(heard, (std::vector<float>{2.5f, 7.5f, 10.0f}));
-  EXPECT_EQ(receiver->log, (std::vector<std::string>{"Volume(2.50)", "Volume(7.50)",
-                                                     "Volume(10.0)"}));
+  EXPECT_EQ(receiver->log,
+            (std::vector<std::string>{"Volume(2.50)", "Volume(7.50)", "Volume(10.0)"}));
   // The fill grows to the value; the handle sits on it.
   EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.x, 1.0f);
   EXPECT_FLOAT_EQ(slider->handleRect->anchorMin.x, 1.0f);
@@ -256,8 +302,7 @@ class ScrollRectTest : public ControlsTest {
   void SetUp() override {
     RectTransform* view = Element("View", nullptr, {0, 0}, {0, 0}, {960, 450}, {400, 300});
     view->gameObject().AddComponent<Image>();
-    content = Element("Content", &view->gameObject(), {0, 1}, {1, 1}, {0, 0}, {0, 900},
-                      {0.5f, 1});
+    content = Element("Content", &view->gameObject(), {0, 1}, {1, 1}, {0, 0}, {0, 900}, {0.5f, 1});
     // A picture near the column's bottom (x 960, y -200 at first): out of sight.
     deep = Box("Deep", {200, 100}, 80, &content->gameObject());
     scroll = view->gameObject().AddComponent<ScrollRect>();
@@ -304,6 +349,41 @@ TEST_F(ScrollRectTest, DragsMoveTheContentWithinItsLimits) {
   Frame();
   EXPECT_NEAR(content->anchoredPosition.y, 600, 0.01f);
   EXPECT_EQ(scene->ui().Raycast({960, 400}).graphic, deep);
+}
+
+TEST_F(ScrollRectTest, ElasticStretchSpringsBackAndAFlickGlidesOn) {
+  scroll->movementType = ScrollMovement::Elastic;
+  Down(0, {960, 400});
+  Frame();
+  MoveTo(0, {960, 380});
+  Frame();
+  MoveTo(0, {960, 280});  // 100 down past the top: stretched less than that
+  Frame();
+  float stretched = content->anchoredPosition.y;
+  EXPECT_LT(stretched, -10);
+  EXPECT_GT(stretched, -100);
+  Up(0, {960, 280});
+  Frame();
+  StepSeconds(1.0);
+  EXPECT_NEAR(content->anchoredPosition.y, 0, 0.01f);
+
+  // A flick up: the column keeps going after the finger lifts, slows, and stays in bounds.
+  scroll->movementType = ScrollMovement::Clamped;
+  scroll->inertia = true;
+  Down(0, {960, 320});
+  Frame();
+  for (int i = 1; i <= 5; ++i) {
+    MoveTo(0, {960, 320.0f + 30.0f * static_cast<float>(i)});
+    Frame();
+  }
+  Up(0, {960, 470});
+  Frame();
+  float released = content->anchoredPosition.y;
+  Frame();
+  EXPECT_GT(content->anchoredPosition.y, released);
+  StepSeconds(3.0);
+  EXPECT_FLOAT_EQ(scroll->Velocity().y, 0.0f);
+  EXPECT_LE(content->anchoredPosition.y, 600.01f);
 }
 
 }  // namespace

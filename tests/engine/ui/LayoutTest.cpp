@@ -36,8 +36,8 @@ TEST_P(LayoutTest, AnchorsPivotsAndStretchLandInScreenPixels) {
   // Stretched over the canvas, 20 units in from every edge.
   RectTransform* s = Element("S", nullptr, {0, 0}, {1, 1}, {0, 0}, {-40, -40});
   // Bottom centre of the stretched one, 5 units up.
-  RectTransform* d = Element("D", &s->gameObject(), {0.5f, 0}, {0.5f, 0}, {0, 5}, {50, 50},
-                             {0.5f, 0});
+  RectTransform* d =
+      Element("D", &s->gameObject(), {0.5f, 0}, {0.5f, 0}, {0, 5}, {50, 50}, {0.5f, 0});
   Frame();
 
   const float k = c.scale;
@@ -90,12 +90,12 @@ TEST_F(ConversionTest, ScreenPointsToLocalPointsOnAnOverlay) {
   EXPECT_TRUE(Near(local, {-100, -50}, 0.02f));
   EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*b, p, nullptr));
   EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*b, pivot + Vec2{1, 0}, nullptr));
-  EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
-      *b, {std::nanf(""), 0}, nullptr, local));
+  EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*b, {std::nanf(""), 0},
+                                                                        nullptr, local));
   // A quarter turn: the element's x axis points up the screen.
   b->transform().SetLocalRotation(90);
-  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
-      *b, pivot + Vec2{0, 20}, nullptr, local));
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*b, pivot + Vec2{0, 20},
+                                                                       nullptr, local));
   EXPECT_TRUE(Near(local, {30, 0}, 0.02f));
   // Scaled to nothing there is no local point.
   b->transform().SetLocalScale({0, 0, 1});
@@ -134,11 +134,11 @@ TEST_F(ConversionTest, CameraCanvasCoversTheViewAndConvertsThroughTheCamera) {
   EXPECT_TRUE(Near(canvasObject->transform().Position().xy(), {10, 5}));
   Vec2 pixel{30 * (2.0f / 3.0f), 60 * (2.0f / 3.0f)};
   EXPECT_TRUE(Near(a->transform().Position().xy(), cam->ScreenPointToWorld(pixel, {1280, 720})));
-  EXPECT_TRUE(Near(RectTransformUtility::WorldToScreenPoint(cam, a->transform().Position()), pixel,
-                   0.02f));
+  EXPECT_TRUE(
+      Near(RectTransformUtility::WorldToScreenPoint(cam, a->transform().Position()), pixel, 0.02f));
   Vec2 local;
-  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
-      *a, pixel + Vec2{20, 20}, cam, local));
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*a, pixel + Vec2{20, 20},
+                                                                       cam, local));
   EXPECT_TRUE(Near(local, {30, 30}, 0.02f));
   // A camera that shows nothing converts nothing.
   cam->orthographicSize = 0;

@@ -83,8 +83,8 @@ TEST_F(PointerEventsTest, EachTouchIsCapturedByWhatItWentDownOn) {
   MoveTo(0, {900, 800});
   MoveTo(1, {960, 210});
   Frame();
-  EXPECT_EQ(Take(), (Log{"StickL:BeginDrag:0", "StickL:Drag:0", "StickR:BeginDrag:1",
-                         "StickR:Drag:1"}));
+  EXPECT_EQ(Take(),
+            (Log{"StickL:BeginDrag:0", "StickL:Drag:0", "StickR:BeginDrag:1", "StickR:Drag:1"}));
   // Released elsewhere (one of them over the button): ups go to the sticks, no clicks, and
   // the held button notices nothing.
   Up(0, {900, 800});
@@ -124,8 +124,7 @@ TEST_F(PointerEventsTest, ClickNeedsTheUpOverWhatWentDown) {
   Frame();
   Queue(InputEvent::Type::MouseUp, 1, {300, 300});
   Frame();
-  EXPECT_EQ(Take(), (Log{"B:Down:3", "B:Up:3", "B:Click:3", "A:Down:-1", "A:Up:-1",
-                         "A:Click:-1"}));
+  EXPECT_EQ(Take(), (Log{"B:Down:3", "B:Up:3", "B:Click:3", "A:Down:-1", "A:Up:-1", "A:Click:-1"}));
 }
 
 TEST_F(PointerEventsTest, CancelAndFocusLossCountAsUpsWithoutClicks) {
@@ -168,8 +167,8 @@ TEST_F(PointerEventsTest, DragTakenByAnAncestorEndsThePress) {
   Frame();
   Up(0, {500, 560});
   Frame();
-  EXPECT_EQ(Take(), (Log{"Item:Down:0", "List:BeginDrag:0", "Item:Up:0", "List:Drag:0",
-                         "List:EndDrag:0"}));
+  EXPECT_EQ(Take(),
+            (Log{"Item:Down:0", "List:BeginDrag:0", "Item:Up:0", "List:Drag:0", "List:EndDrag:0"}));
   // A handler that wants every movement turns the threshold off when pressed.
   item->handles = kPressEvents | kDragEvents;
   item->noThreshold = true;

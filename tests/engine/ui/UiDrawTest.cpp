@@ -58,7 +58,8 @@ class UiDrawTest : public UiFixture {
     std::filesystem::remove_all(dir, ec);
   }
   /// A plain image over a rect given by its bottom-left corner and size.
-  Image* Rect(const std::string& name, Vec2 corner, Vec2 size, Color c, GameObject* parent = nullptr) {
+  Image* Rect(const std::string& name, Vec2 corner, Vec2 size, Color c,
+              GameObject* parent = nullptr) {
     RectTransform* rt = Element(name, parent, {0, 0}, {0, 0}, corner, size, {0, 0});
     Image* img = rt->gameObject().AddComponent<Image>();
     img->color = c;
@@ -132,22 +133,50 @@ struct FillCase {
 
 // The image covers x 100..200, y 40..140 (centre 150, 90); its quarters' centres are 25 in.
 const std::vector<FillCase> kFills = {
-    {"HorizontalFromLeft", FillMethod::Horizontal, 0, 0.5f, true,
+    {"HorizontalFromLeft",
+     FillMethod::Horizontal,
+     0,
+     0.5f,
+     true,
      {{110, 90, kRed}, {145, 90, kRed}, {155, 90, kBlack}, {195, 90, kBlack}}},
-    {"HorizontalFromRight", FillMethod::Horizontal, 1, 0.3f, true,
+    {"HorizontalFromRight",
+     FillMethod::Horizontal,
+     1,
+     0.3f,
+     true,
      {{165, 90, kBlack}, {175, 90, kRed}, {195, 90, kRed}}},
-    {"VerticalFromBottom", FillMethod::Vertical, 0, 0.25f, true,
+    {"VerticalFromBottom",
+     FillMethod::Vertical,
+     0,
+     0.25f,
+     true,
      {{150, 45, kRed}, {150, 60, kRed}, {150, 70, kBlack}}},
-    {"VerticalFromTop", FillMethod::Vertical, 1, 0.5f, true,
+    {"VerticalFromTop",
+     FillMethod::Vertical,
+     1,
+     0.5f,
+     true,
      {{150, 135, kRed}, {150, 95, kRed}, {150, 85, kBlack}}},
     // From six o'clock clockwise a quarter turn: the lower left quarter.
-    {"RadialQuarterFromBottom", FillMethod::Radial360, 0, 0.25f, true,
+    {"RadialQuarterFromBottom",
+     FillMethod::Radial360,
+     0,
+     0.25f,
+     true,
      {{125, 65, kRed}, {175, 65, kBlack}, {125, 115, kBlack}, {175, 115, kBlack}}},
     // From twelve o'clock clockwise three quarters: all but the upper left.
-    {"RadialThreeQuartersFromTop", FillMethod::Radial360, 2, 0.75f, true,
+    {"RadialThreeQuartersFromTop",
+     FillMethod::Radial360,
+     2,
+     0.75f,
+     true,
      {{175, 115, kRed}, {175, 65, kRed}, {125, 65, kRed}, {125, 115, kBlack}}},
     // From three o'clock against the clock an eighth: the wedge just above the right middle.
-    {"RadialEighthFromRightCounter", FillMethod::Radial360, 1, 0.125f, false,
+    {"RadialEighthFromRightCounter",
+     FillMethod::Radial360,
+     1,
+     0.125f,
+     false,
      {{190, 100, kRed}, {190, 80, kBlack}, {160, 130, kBlack}}},
     {"Empty", FillMethod::Horizontal, 0, 0.0f, true, {{150, 90, kBlack}, {101, 41, kBlack}}},
 };
