@@ -58,6 +58,10 @@ struct FieldCodec<int> {
 };
 
 namespace codec_detail {
+template <class V>
+struct IsHandle : std::false_type {};
+template <class T>
+struct IsHandle<Handle<T>> : std::true_type {};
 /// A JSON number that fits a float (finite, within range); false otherwise.
 bool ToFloat(const Json& j, float& out);
 /// Numbers from an array [a, b, ...] or a text "a,b,..." (what a Tiled string property holds).
@@ -143,14 +147,21 @@ struct FieldCodec<Handle<T>> {
   static constexpr const char* kExpected =
       "a reference (\"@Path/To/Object\", a map object id, or null)";
   static void Load(Handle<T>& v, const Json& j, LoadContext& ctx) {
-    v.Reset();
+    Handle<T>* field = &v;
+    LoadAt([field]() -> Handle<T>& { return *field; }, j, ctx);
+  }
+  /// As Load, for a handle that may move before references resolve (an entry of a list that a
+  /// later "Field[5]" grows): `locate` finds where it is at that moment.
+  template <class Locate>
+  static void LoadAt(Locate locate, const Json& j, LoadContext& ctx) {
+    locate().Reset();
     if (j.is_null() || (j.is_string() && j.get<std::string>().empty()) ||
         (j.is_number_integer() && j.get<int64_t>() == 0))
       return;
     bool byPath = j.is_string() && j.get<std::string>().starts_with("@");
     if (!byPath && !j.is_number_integer()) ctx.Expected(kExpected, j);
     Json ref = j;
-    ctx.Defer([&v, ref](LoadContext& c) {
+    ctx.Defer([locate, ref](LoadContext& c) {
       GameObject* target = nullptr;
       if (ref.is_string()) {
         target = codec_detail::FindByPath(c.root, ref.get<std::string>().substr(1));
@@ -159,13 +170,13 @@ struct FieldCodec<Handle<T>> {
       }
       if (!target) c.Fail("the reference " + ref.dump() + " names no object");
       if constexpr (std::is_same_v<T, GameObject>) {
-        v = target;
+        locate() = target;
       } else {
         T* comp = target->GetComponent<T>();
         if (!comp)
           c.Fail("the object \"" + target->Path() + "\" named by " + ref.dump() +
                  " has no component of the expected type");
-        v = comp;
+        locate() = comp;
       }
     });
   }
@@ -218,14 +229,23 @@ struct FieldCodec<std::vector<V>> {
     std::string base = ctx.field;
     for (size_t i = 0; i < j.size(); ++i) {
       ctx.field = base + "[" + std::to_string(i) + "]";
-      FieldCodec<V>::Load(v[i], j[i], ctx);
+      LoadEntry(v, i, j[i], ctx);
     }
     ctx.field = base;
   }
   static void LoadElement(std::vector<V>& v, size_t i, const Json& j, LoadContext& ctx) {
     if (i >= 4096) ctx.Fail("list index " + std::to_string(i) + " is too large");
     if (v.size() <= i) v.resize(i + 1);
-    FieldCodec<V>::Load(v[i], j, ctx);
+    LoadEntry(v, i, j, ctx);
+  }
+  /// A reference in a list resolves by its index, since the list may still grow meanwhile.
+  static void LoadEntry(std::vector<V>& v, size_t i, const Json& j, LoadContext& ctx) {
+    if constexpr (codec_detail::IsHandle<V>::value) {
+      std::vector<V>* list = &v;
+      FieldCodec<V>::LoadAt([list, i]() -> V& { return (*list)[i]; }, j, ctx);
+    } else {
+      FieldCodec<V>::Load(v[i], j, ctx);
+    }
   }
   static Json Dump(const std::vector<V>& v) {
     Json out = Json::array();

@@ -107,12 +107,12 @@ void RectTransform::PlaceRoot(const Canvas& canvas) const {
 }
 
 void RectTransform::RefreshChain() const {
+  // From this element up to its canvas's root (or the top, outside any canvas).
   std::vector<Transform*> chain;
   for (Transform* t = &transform(); t; t = t->Parent()) {
     chain.push_back(t);
-    if (t->gameObject().GetComponent<Canvas>() && t->gameObject().GetComponent<RectTransform>() &&
-        t->gameObject().GetComponent<RectTransform>()->RootCanvas())
-      break;
+    RectTransform* rt = t->gameObject().GetComponent<RectTransform>();
+    if (rt && rt->RootCanvas()) break;
   }
   UiRect parentRect;
   for (size_t i = chain.size(); i-- > 0;) {

@@ -27,7 +27,8 @@ class Fields : public Component {
         .field("target", &Fields::target)
         .field("body", &Fields::body)
         .field("list", &Fields::list)
-        .field("tint", &Fields::tint);
+        .field("tint", &Fields::tint)
+        .field("refs", &Fields::refs);
   }
   int count = 0;
   float speed = 0;
@@ -38,6 +39,7 @@ class Fields : public Component {
   Handle<SpriteRenderer> body;
   std::vector<int> list;
   Color tint;
+  std::vector<Handle<GameObject>> refs;
 };
 
 class DataLoadTest : public test::SceneFixture {
@@ -210,6 +212,30 @@ TEST_F(DataLoadTest, MapBuildsWallsObjectsOverridesAndReferences) {
   for (auto* b : boxes) area += b->size.x * b->size.y;
   EXPECT_EQ(area, 4 + 2 + 3);
   EXPECT_LE(boxes.size(), 4u);
+}
+
+TEST_F(DataLoadTest, ListOfReferencesGrownByAMapPropertyKeepsEveryEntry) {
+  engine.templates().Add("Holder", Json::parse(R"({"name": "Holder",
+      "components": {"Fields": {"refs": ["@Arm", "@"]}}, "children": [{"name": "Arm"}]})"));
+  Json objects = Json::array(
+      {{{"id", 1},
+        {"name", "H"},
+        {"type", "Holder"},
+        {"x", 0},
+        {"y", 0},
+        {"point", true},
+        {"properties",
+         Json::array({{{"name", "Fields.refs[40]"}, {"type", "object"}, {"value", 2}}})}},
+       {{"id", 2}, {"name", "Far"}, {"x", 0}, {"y", 0}, {"point", true}}});
+  std::string error;
+  ASSERT_TRUE(TiledLoader::Load(*scene, WriteMap("refs", Map(objects)), error)) << error;
+  TiledLoader::Activate(*scene);
+  auto* f = scene->Find("H")->GetComponent<Fields>();
+  ASSERT_EQ(f->refs.size(), 41u);
+  EXPECT_EQ(f->refs[0]->Name(), "Arm");
+  EXPECT_EQ(f->refs[1]->Name(), "H");
+  EXPECT_FALSE(f->refs[2]);
+  EXPECT_EQ(f->refs[40]->Name(), "Far");
 }
 
 TEST_F(DataLoadTest, BadMapObjectIsLeftOutAndTheRestLoads) {

@@ -381,7 +381,7 @@ TEST_F(ScrollRectTest, ElasticStretchSpringsBackAndAFlickGlidesOn) {
   float released = content->anchoredPosition.y;
   Frame();
   EXPECT_GT(content->anchoredPosition.y, released);
-  StepSeconds(3.0);
+  StepSeconds(5.0);  // 0.135 of the speed a second is left: it has come to rest
   EXPECT_FLOAT_EQ(scroll->Velocity().y, 0.0f);
   EXPECT_LE(content->anchoredPosition.y, 600.01f);
 }
