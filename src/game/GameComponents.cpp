@@ -1,12 +1,16 @@
 #include "game/GameComponents.hpp"
 
+#include "arena/Aiuto_Arena.hpp"
 #include "audio/SoundManager.hpp"
+#include "bosses/Boss_Torretta.hpp"
 #include "bosses/FinalBoss_Player.hpp"
+#include "bosses/Final_Boss.hpp"
 #include "camera/CameraShake.hpp"
 #include "enemies/AnimationDext.hpp"
 #include "enemies/DestroyDaAnimazione.hpp"
 #include "enemies/HazardCycle.hpp"
 #include "enemies/HazardPatrol.hpp"
+#include "enemies/TrainingTarget.hpp"
 #include "engine/core/EngineComponents.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "game/GameManager.hpp"
@@ -16,21 +20,38 @@
 #include "player/Action_Button.hpp"
 #include "player/AnimationEvents.hpp"
 #include "player/Blood.hpp"
+#include "player/BombScript.hpp"
 #include "player/Bullet2.hpp"
+#include "player/BulletScript.hpp"
+#include "player/Coin.hpp"
+#include "player/ColliderAutomira.hpp"
 #include "player/DesktopControls.hpp"
 #include "player/Destro_FloatingJ.hpp"
+#include "player/EmpPickup.hpp"
+#include "player/ExtraLifeScript.hpp"
 #include "player/FloatingJoystick.hpp"
+#include "player/Health_Recharge.hpp"
+#include "player/Inventary_Oggetto.hpp"
+#include "player/Invetario.hpp"
 #include "player/Joystick.hpp"
 #include "player/JoystickDestro.hpp"
+#include "player/Magnetizatore.hpp"
+#include "player/MagnetizatorePannel.hpp"
+#include "player/MirinoExplosionScript.hpp"
+#include "player/Mirino_Script.hpp"
 #include "player/PlayerMove.hpp"
+#include "player/PointShootRazzo.hpp"
+#include "player/RipristinoVita.hpp"
 #include "player/ScudoAniimationEvent.hpp"
 #include "player/ShieldGift.hpp"
 #include "player/SimpleFlash.hpp"
 #include "services/PlayGameService.hpp"
 #include "story/DialogueManager.hpp"
+#include "story/Door.hpp"
 #include "ui/FirstLayoutChoice.hpp"
 #include "ui/MenuScript.hpp"
 #include "ui/Menu_SelectJoypadJoypad.hpp"
+#include "ui/ObjectivePosition.hpp"
 #include "ui/SelectJoypadAnimatoreEvent.hpp"
 #include "ui/UI_script.hpp"
 
@@ -46,6 +67,7 @@ void RegisterGameComponents() {
   r.Add<PlayGameService>("PlayGameService");
   r.Add<SoundManager>("SoundManager");
   r.Add<UI_script>("UI_script");
+  r.Add<Aiuto_Arena>("Aiuto_Arena");
   r.Add<DialogueManager>("DialogueManager");
   r.Add<SavedSystem>("SavedSystem");
   r.Add<LoadingBar>("LoadingBar");
@@ -70,9 +92,29 @@ void RegisterGameComponents() {
   r.Add<FirstLayoutChoice>("FirstLayoutChoice");
   r.Add<SelectJoypadAnimatoreEvent>("SelectJoypadAnimatoreEvent");
   r.Add<Bullet2>("Bullet2");
+  r.Add<Coin>("Coin");
+  r.Add<EmpPickup>("EmpPickup");
+  r.Add<ExtraLifeScript>("ExtraLifeScript");
+  r.Add<Health_Recharge>("Health_Recharge");
+  r.Add<RipristinoVita>("RipristinoVita");
+  r.Add<Magnetizatore>("Magnetizatore");
+  r.Add<MagnetizatorePannel>("MagnetizatorePannel");
+  r.Add<Invetario>("Invetario");
+  r.Add<Inventary_Oggetto>("Inventary_Oggetto");
+  r.Add<ColliderAutomira>("ColliderAutomira");
+  r.Add<Door>("Door");
+  r.Add<ObjectivePosition>("ObjectivePosition");
+  r.Add<TrainingTarget>("TrainingTarget");
   r.Add<FinalBoss_Player>("FinalBoss_Player");
   r.Add<HazardPatrol>("HazardPatrol");
   r.Add<HazardCycle>("HazardCycle");
+  r.Add<BulletScript>("BulletScript");
+  r.Add<BombScript>("BombScript");
+  r.Add<PointShootRazzo>("PointShootRazzo");
+  r.Add<Mirino_Script>("Mirino_Script");
+  r.Add<MirinoExplosionScript>("MirinoExplosionScript");
+  r.Add<Final_Boss>("Final_Boss");
+  r.Add<Boss_Torretta>("Boss_Torretta");
 }
 
 }  // namespace hb

@@ -166,6 +166,10 @@ void PlayerMove::Start() {
   if (GameObject* drone = FindWithTag("Drone")) drone->transform().SetPosition(Body().Position());
   attivaScudo = false;
   if (GameObject* light = lightWeaponM1.Get()) light->SetActive(false);
+  // The aim marker sits on targets in the world; carried under the mirrored body it would be
+  // thrown to the other side whenever the character turns.
+  if (GameObject* marker = PointWeaponFollow.Get())
+    if (marker->transform().IsChildOf(Body())) marker->transform().SetParent(nullptr, true);
 }
 
 void PlayerMove::Update() {

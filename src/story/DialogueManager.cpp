@@ -5,7 +5,8 @@
 namespace hb {
 
 void DialogueManager::Describe(ComponentInfo<DialogueManager>& info) {
-  info.op("StanzaInsanguinata", &DialogueManager::StanzaInsanguinata)
+  info.field("SpecialWeapon", &DialogueManager::SpecialWeapon)
+      .op("StanzaInsanguinata", &DialogueManager::StanzaInsanguinata)
       .op("DonnaMorta", &DialogueManager::DonnaMorta)
       .op("DonnaMorta2", &DialogueManager::DonnaMorta2);
 }

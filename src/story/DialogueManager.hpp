@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.hpp"
 
 namespace hb {
@@ -19,6 +21,9 @@ class DialogueManager : public Component {
   void DonnaMorta2();
 
   int started = 0;  // how many story lines were set off in this scene
+  /// Interface texts in the current language (the special-weapon panel's announcement).
+  std::string SpecialWeapon =
+      "You've Unlocked A Special Weapon From Now On You'll Find It In The Gun Shop";
 };
 
 }  // namespace hb

@@ -57,6 +57,15 @@ L.obj("GameManager", 1, 1, "GameManager", {
 L.obj("LevelServices", 1, 2, "LevelServices", anywhere=True)
 L.obj("MainCamera", 6, 7, "MainCamera", {"FollowCamera.Follow": Ref(player)}, anywhere=True)
 L.obj("ui/Controls", 1, 3, "Controls", anywhere=True)
+L.obj("ui/HUD", 1, 4, "HUD", anywhere=True)
+
+# A: a short training range with coins, a heart and a fragment on the way.
+for c in (8, 9, 10):
+    L.obj("Coin", c, 9)
+L.obj("pickups/Heart", 3, 9)
+L.obj("pickups/HeartFragment", 5, 10)
+L.obj("Target", 12, 4)
+L.obj("Target", 13, 9)
 
 # A: a plasma ball drifting across the bay.
 L.obj("hazards/PlasmaBall", 10, 3, props={"HazardPatrol.travel": "0,-6", "HazardPatrol.speed": 2.5})
@@ -72,6 +81,10 @@ L.obj("hazards/SteamVent", 24, 9, props={"HazardCycle.startOffset": 0.0})
 L.obj("hazards/SteamVent", 31, 4, props={"HazardCycle.startOffset": 1.3})
 L.obj("hazards/SteamVent", 36, 8, props={"HazardCycle.startOffset": 2.6})
 L.obj("Checkpoint", 30, 13)
+L.obj("pickups/EmpPickup", 37, 11)
+L.obj("pickups/HealingStation", 24, 4)
+for c in (30, 31, 32):
+    L.obj("Coin", c, 7)
 
 # C: saws in their slots and a patrolling droid.
 L.obj("Checkpoint", 30, 21)
@@ -80,6 +93,9 @@ L.obj("hazards/SawBlade", 40, 28, props={"HazardPatrol.travel": "-8,0", "HazardP
 L.obj("hazards/SawBlade", 36, 22, props={"HazardPatrol.travel": "0,-5", "HazardPatrol.speed": 2.0})
 L.obj("hazards/Droid", 22, 26, props={"HazardPatrol.travel": "10,0"})
 L.obj("hazards/PlasmaBall", 27, 30, props={"HazardPatrol.travel": "10,0", "HazardPatrol.speed": 3.5})
+L.obj("pickups/KeyCard1", 40, 22)
+L.obj("Target", 33, 25)
+L.obj("Target", 38, 25)
 
 # D: the lab, where something grows through the floor.
 L.obj("Checkpoint", 11, 25)
@@ -87,6 +103,7 @@ L.obj("hazards/Tentacle", 4, 23)
 L.obj("hazards/Tentacle", 6, 26, props={"HazardCycle.startOffset": 1.2})
 L.obj("hazards/Tentacle", 3, 29, props={"HazardCycle.startOffset": 2.0})
 L.obj("hazards/Droid", 3, 31, props={"HazardPatrol.travel": "3,0", "HazardPatrol.speed": 1.0})
+L.obj("pickups/SpecialStation15", 5, 21)
 
 # E: the far hold.
 L.obj("Checkpoint", 47, 25)
