@@ -16,6 +16,7 @@ void TrainingTarget::Describe(ComponentInfo<TrainingTarget>& info) {
   info.field("Vita", &TrainingTarget::Vita)
       .field("VitaMassima", &TrainingTarget::VitaMassima)
       .field("DannoEsplosione", &TrainingTarget::DannoEsplosione)
+      .field("DannoBomba", &TrainingTarget::DannoBomba)
       .field("BarraVita", &TrainingTarget::BarraVita)
       .field("BarraVitaCompleta", &TrainingTarget::BarraVitaCompleta)
       .field("anim", &TrainingTarget::anim)
@@ -49,7 +50,10 @@ void TrainingTarget::OnCollisionEnter(Collision2D& collision) {
 
 void TrainingTarget::OnTriggerEnter(Collider2D& other) {
   const std::string& tag = other.gameObject().Tag();
-  if (tag == "Bomba" || tag == "Explosion") Hit(DannoEsplosione);
+  if (tag == "Bomba")
+    Hit(DannoBomba);
+  else if (tag == "Explosion")
+    Hit(DannoEsplosione);
 }
 
 void TrainingTarget::Hit(float damage) {

@@ -20,7 +20,8 @@ class TrainingTarget : public Component {
 
   float Vita = 60.0f;
   float VitaMassima = 60.0f;
-  float DannoEsplosione = 40.0f;
+  float DannoEsplosione = 40.0f;  // a blast ("Explosion")
+  float DannoBomba = 100.0f;      // the player's bomb or EMP ("Bomba") clears a target
   Handle<Image> BarraVita;
   Handle<GameObject> BarraVitaCompleta;
   Handle<Animator> anim;

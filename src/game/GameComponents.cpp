@@ -2,7 +2,7 @@
 
 #include "arena/Aiuto_Arena.hpp"
 #include "audio/SoundManager.hpp"
-#include "bosses/Boss_Torretta.hpp"
+#include "bosses/Turret_Boss.hpp"
 #include "bosses/FinalBoss_Player.hpp"
 #include "bosses/Final_Boss.hpp"
 #include "camera/CameraShake.hpp"
@@ -114,7 +114,7 @@ void RegisterGameComponents() {
   r.Add<Mirino_Script>("Mirino_Script");
   r.Add<MirinoExplosionScript>("MirinoExplosionScript");
   r.Add<Final_Boss>("Final_Boss");
-  r.Add<Boss_Torretta>("Boss_Torretta");
+  r.Add<Turret_Boss>("Turret_Boss");
 }
 
 }  // namespace hb

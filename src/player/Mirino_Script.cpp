@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "bosses/Boss_Torretta.hpp"
 #include "bosses/Final_Boss.hpp"
+#include "bosses/Turret_Boss.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
@@ -20,6 +20,14 @@ namespace {
 /// The level of the turret boss's fight; below it crosshairs belong to the final boss.
 constexpr int kTurretLevel = 20;
 
+/// A boss that was given and is gone, or on its way out, counts as beaten.
+template <class Boss>
+bool Beaten(const Handle<Boss>& boss) {
+  const Boss* b = boss.Get();
+  if (!b || b->IsBeingDestroyed() || b->gameObject().IsBeingDestroyed()) return boss.WasSet();
+  return b->Health <= 0;
+}
+
 }  // namespace
 
 void Mirino_Script::Describe(ComponentInfo<Mirino_Script>& info) {
@@ -31,7 +39,7 @@ void Mirino_Script::Describe(ComponentInfo<Mirino_Script>& info) {
       .field("Anim", &Mirino_Script::Anim)
       .field("Render", &Mirino_Script::Render)
       .field("BossScript", &Mirino_Script::BossScript)
-      .field("BossTorretta", &Mirino_Script::BossTorretta)
+      .field("TurretBoss", &Mirino_Script::TurretBoss)
       .field("PlayerScript", &Mirino_Script::PlayerScript)
       .field("Manager", &Mirino_Script::Manager)
       .op("Explosion", &Mirino_Script::Explosion)
@@ -66,8 +74,7 @@ void Mirino_Script::Update() {
     Speed = 0;
     if (Animator* a = Anim.Get()) a->SetBool("stop", true);
   }
-  const int level = Level();
-  if (level > kTurretLevel || leaving_) return;
+  if (leaving_) return;
   PlayerMove* pm = PlayerScript.Get();
   // A player that was found and is gone counts as out of reach.
   bool playerOut = pm ? pm->Health <= 0 || pm->Sospeso : PlayerScript.WasSet();
@@ -95,12 +102,9 @@ int Mirino_Script::Level() const {
 }
 
 bool Mirino_Script::BossBeaten() const {
-  if (Level() < kTurretLevel) {
-    if (const Final_Boss* b = BossScript.Get()) return b->Health <= 0;
-    return BossScript.WasSet();
-  }
-  if (const Boss_Torretta* b = BossTorretta.Get()) return b->Health <= 0;
-  return BossTorretta.WasSet();
+  const int level = Level();
+  if (level < kTurretLevel) return Beaten(BossScript);
+  return level == kTurretLevel && Beaten(TurretBoss);
 }
 
 void Mirino_Script::ReleaseBoss() {
@@ -108,7 +112,7 @@ void Mirino_Script::ReleaseBoss() {
   if (level < kTurretLevel) {
     if (Final_Boss* b = BossScript.Get()) b->MirinoGiaattivo = false;
   } else if (level == kTurretLevel) {
-    if (Boss_Torretta* b = BossTorretta.Get()) b->MirinoGiaattivo = false;
+    if (Turret_Boss* b = TurretBoss.Get()) b->MirinoGiaattivo = false;
   }
 }
 

@@ -13,7 +13,7 @@ class AudioSource;
 class Animator;
 class SpriteRenderer;
 class Final_Boss;
-class Boss_Torretta;
+class Turret_Boss;
 class PlayerMove;
 class GameManager;
 
@@ -39,7 +39,7 @@ class Mirino_Script : public Component {
   /// The final boss that placed it (levels below 20).
   Handle<Final_Boss> BossScript;
   /// The turret boss that placed it (level 20).
-  Handle<Boss_Torretta> BossTorretta;
+  Handle<Turret_Boss> TurretBoss;
   Handle<PlayerMove> PlayerScript;
   Handle<GameManager> Manager;
 

@@ -65,7 +65,7 @@ for c in (8, 9, 10):
 L.obj("pickups/Heart", 3, 9)
 L.obj("pickups/HeartFragment", 5, 10)
 L.obj("Target", 12, 4)
-L.obj("Target", 13, 9)
+L.obj("Target", 11, 10)
 
 # A: a plasma ball drifting across the bay.
 L.obj("hazards/PlasmaBall", 10, 3, props={"HazardPatrol.travel": "0,-6", "HazardPatrol.speed": 2.5})
