@@ -1,3 +1,6 @@
+#include "audio/SoundManager.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/data/AssetCatalog.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "player/Coin.hpp"
 #include "player/ExtraLifeScript.hpp"
@@ -17,7 +20,16 @@ namespace {
 class PickupsTest : public test::GameFixture {
  protected:
   void Ready() {
-    Build([&] { hud = scene->CreateObject("HUD")->AddComponent<UI_script>(); });
+    Build([&] {
+      hud = scene->CreateObject("HUD")->AddComponent<UI_script>();
+      GameObject* s = scene->CreateObject("Sound");
+      shared = s->AddComponent<AudioSource>();
+      sounds = s->AddComponent<SoundManager>();
+      sounds->ExtraLifeSound = coinSound = engine.assets().GetSound("coin_pickup");
+      sounds->CuoreSound = heartSound = engine.assets().GetSound("heart_pickup");
+      sounds->KeySound = keySound = engine.assets().GetSound("key_pickup");
+      sounds->RicaricaSound = rechargeSound = engine.assets().GetSound("recharge");
+    });
     Template("Part");
     StepSeconds(0.25);
   }
@@ -30,7 +42,13 @@ class PickupsTest : public test::GameFixture {
     return t;
   }
   Collider2D& PlayerCollider() { return Toucher("Player"); }
+  /// The clip the shared effects source played last.
+  AudioClip* Sounded() const { return shared->PlayingClip(); }
   UI_script* hud = nullptr;
+  AudioSource* shared = nullptr;
+  SoundManager* sounds = nullptr;
+  AudioClip *coinSound = nullptr, *heartSound = nullptr, *keySound = nullptr,
+            *rechargeSound = nullptr;
 };
 
 TEST_F(PickupsTest, CoinAddsToTheHudTheLevelAndTheStoreOnce) {
@@ -43,6 +61,7 @@ TEST_F(PickupsTest, CoinAddsToTheHudTheLevelAndTheStoreOnce) {
   EXPECT_EQ(hud->NumberCoin, 5);
   EXPECT_EQ(gm->CoinLevel, 5);
   EXPECT_EQ(store().GetInt("NumberCoin"), 5);
+  EXPECT_EQ(Sounded(), coinSound);
   Step();
   EXPECT_EQ(Count("Coin"), 0);
 }
@@ -74,6 +93,7 @@ TEST_F(PickupsTest, HeartWaitsAtFullHealthAndHealsWhenHurt) {
   h->OnTriggerEnter(p);
   EXPECT_EQ(player->Health, 2);
   EXPECT_EQ(gm->Punteggio, 50);
+  EXPECT_EQ(Sounded(), heartSound);
   Step();
   EXPECT_EQ(Count("Cuore"), 0);
 }
@@ -109,6 +129,7 @@ TEST_F(PickupsTest, FragmentFillsTheExtraHeartBar) {
   f->OnTriggerEnter(PlayerCollider());
   EXPECT_FLOAT_EQ(hud->Fill, 0.35f);
   EXPECT_FLOAT_EQ(store().GetFloat("Fill"), 0.35f);
+  EXPECT_EQ(Sounded(), coinSound) << "fragments share the collect sound";
 }
 
 TEST_F(PickupsTest, SpecialWeaponStationEquipsPausesAndGoesWhenConfirmed) {
@@ -124,6 +145,7 @@ TEST_F(PickupsTest, SpecialWeaponStationEquipsPausesAndGoesWhenConfirmed) {
   EXPECT_EQ(gm->SecondaArma, 1) << "the weapon held becomes the reserve";
   EXPECT_EQ(store().GetInt("ArmaSpeciale2"), 1);
   EXPECT_EQ(engine.clock().TimeScale(), 0.0f) << "the panel pauses the game";
+  EXPECT_EQ(Sounded(), rechargeSound);
   MagnetizatorePannel* panel = scene->FindObjectOfType<MagnetizatorePannel>();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->MagnetizatoreScript.Get(), b) << "it acts on the station that opened it";
@@ -162,6 +184,7 @@ TEST_F(PickupsTest, KeyCardFillsTheInventoryOnlyWhenEmptyAndMarksItsDoor) {
   Collider2D& p = PlayerCollider();
   card2->OnTriggerEnter(p);
   EXPECT_EQ(inv->Count, 2);
+  EXPECT_EQ(Sounded(), keySound);
   int score = gm->Punteggio;
   EXPECT_GE(score, 50);
   EXPECT_LE(score, 99);
