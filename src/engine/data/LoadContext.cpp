@@ -49,11 +49,19 @@ void LoadContext::Expected(const std::string& what, const Json& found) const {
 
 std::string LoadContext::Describe(const Json& value) {
   // Lists and objects are summed up: their text could be huge or nested without end.
-  if (value.is_array()) return "a list of " + std::to_string(value.size()) + " entries";
-  if (value.is_object()) return "an object with " + std::to_string(value.size()) + " keys";
-  std::string s = value.dump();
-  if (s.size() > 60) s = s.substr(0, 57) + "...";
-  return s;
+  std::string out;
+  if (value.is_array() || value.is_object()) {
+    out = value.is_array() ? "a list of " : "an object with ";
+    out += std::to_string(value.size());
+    out += value.is_array() ? " entries" : " keys";
+    return out;
+  }
+  out = value.dump();
+  if (out.size() > 60) {
+    out.resize(57);
+    out += "...";
+  }
+  return out;
 }
 
 }  // namespace hb
