@@ -8,7 +8,10 @@ jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 
 echo "== build (warnings are errors) =="
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHB_WERROR=ON >/dev/null
+# Optimised like a release (so the optimiser's warnings show) but without debug info, which
+# costs a third of the compile time; the sanitizer build below keeps full debug info.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+  -DHB_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
 
