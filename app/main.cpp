@@ -9,6 +9,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/platform/CommandLine.hpp"
+#include "engine/platform/Device.hpp"
 #include "engine/platform/Runner.hpp"
 #include "engine/platform/SdlPlatform.hpp"
 #include "engine/render/SdlRenderBackend.hpp"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   options.storeDir = cli.store;
   options.persistentStore = true;
   hb::Engine engine(options);
+  if (cli.lang) engine.device().ForceLanguage(*cli.lang);
   // Sound in windowed runs only; without a device the game goes on silent (one log line).
   if (!cli.headless) engine.audio().SetBackend(hb::OpenAlBackend::OpenOrWarn());
   if (!engine.scenes().LoadScene(cli.scene.empty() ? "Level1" : cli.scene)) return 2;

@@ -2,9 +2,9 @@
 
 #include "arena/Aiuto_Arena.hpp"
 #include "audio/SoundManager.hpp"
-#include "bosses/Turret_Boss.hpp"
 #include "bosses/FinalBoss_Player.hpp"
 #include "bosses/Final_Boss.hpp"
+#include "bosses/Turret_Boss.hpp"
 #include "camera/CameraShake.hpp"
 #include "enemies/AnimationDext.hpp"
 #include "enemies/DestroyDaAnimazione.hpp"
@@ -48,6 +48,10 @@
 #include "services/PlayGameService.hpp"
 #include "story/DialogueManager.hpp"
 #include "story/Door.hpp"
+#include "story/Localization_System.hpp"
+#include "story/MessaggioScript.hpp"
+#include "story/PlayerDialogue.hpp"
+#include "story/TraduzioneGunShop.hpp"
 #include "ui/FirstLayoutChoice.hpp"
 #include "ui/MenuScript.hpp"
 #include "ui/Menu_SelectJoypadJoypad.hpp"
@@ -69,6 +73,11 @@ void RegisterGameComponents() {
   r.Add<UI_script>("UI_script");
   r.Add<Aiuto_Arena>("Aiuto_Arena");
   r.Add<DialogueManager>("DialogueManager");
+  // The device's language is chosen before the dialogue manager fills its texts.
+  r.Add<Localization_System>("Localization_System", -9000);
+  r.Add<PlayerDialogue>("PlayerDialogue");
+  r.Add<TraduzioneGunShop>("TraduzioneGunShop");
+  r.Add<MessaggioScript>("MessaggioScript");
   r.Add<SavedSystem>("SavedSystem");
   r.Add<LoadingBar>("LoadingBar");
   r.Add<MenuScript>("MenuScript");

@@ -1,6 +1,7 @@
 #include "game/GameManager.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "audio/SoundManager.hpp"
 #include "engine/core/Engine.hpp"
@@ -9,6 +10,7 @@
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/platform/Device.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/store/Store.hpp"
 #include "engine/time/Random.hpp"
@@ -245,6 +247,10 @@ void GameManager::Load() {
   for (const FloatKey& k : kFloatKeys) this->*k.field = s.GetFloat(k.key);
   numeroArma = SaneWeapon(numeroArma);
   SecondaArma = SaneWeapon(SecondaArma);
+  // A language the game has no words for reads as English; `--lang N` wins for its run.
+  if (SavedLanguage < 0 || SavedLanguage > 4) SavedLanguage = 0;
+  if (std::optional<int> forced = Engine::Current().device().ForcedLanguage())
+    SavedLanguage = *forced;
   if (!Menu)
     if (UI_script* hud = FindObjectOfType<UI_script>())
       if (Image* line = hud->Line.Get()) line->SetFillAmount(DroneFillMouth);

@@ -1,29 +1,97 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/time/Sequence.hpp"
 
 namespace hb {
 
 template <class T>
 class ComponentInfo;
+class Action_Button;
+class GameManager;
+class PlayerDialogue;
+class PlayerMove;
+struct LanguageTexts;
 
-/// Speaks the scene's subtitled lines and runs its scripted sequences. The story lines the
-/// player sets off by walking into zones start here.
+/// Owns the scene's words in the chosen language: the characters' subtitled lines (written
+/// into speaker slots while a sequence runs), the player's remarks when he stands still, and
+/// every interface text, filled into named fields that the screens copy into their labels.
+/// A line shows while its slot holds it and goes when the slot is emptied.
 class DialogueManager : public Component {
  public:
   static void Describe(ComponentInfo<DialogueManager>& info);
 
-  /// The blood-stained room's monologue.
+  /// Base wait after a line, from the subtitle-speed setting: 2.5 s slow, 1.5 normal, 0.5 fast.
+  float VelocitaDialogo = 1.5f;
+  std::string DialoguePlayer;  // the player's speaker slot
+  int RandomDialogue = 0;      // the last idle remark drawn (0-4)
+  bool DTime = false;          // the idle countdown runs: he stood still since the last reset
+  float TimerIdleDialogue = 15;
+  /// Idle remarks allowed; sequences switch them off while they talk.
+  bool DialogueIdle = false;
+  Handle<PlayerDialogue> PlayerTxt;
+  Handle<PlayerMove> Playerscript;
+  Handle<Action_Button> ButtonAzione;
+  int randomArma = 0;  // the last weapon remark drawn (0-4)
+  std::string EndLevelCoin, EndLevelEnemyConteggio, EndLevelSkull, DroneHaiGiaUnDrone, DroneCarico,
+      NoDroni, HelthOff, DescrizioneDrone, DescrizioneBatteria, DescrizioneCuore, DescrizioneScudo,
+      DescrizioneEMP, DescrizioneExtralife, DescrizioneRicarica, PowerUpPieno,
+      PotenziamentoGiaPresente, ScudoMax, ArmaRicarica, MessaggioOrda;
+  // Speaker slots of the other characters.
+  std::string DialogueFinalBoss, DialogueFinalBossCatch, DialogueDoc1, DialogueDipendenteLV3;
+  std::string MenuPausaNotifica, MiraAssisitita, SelezionaLivello, SelezionaPlayer;
+  int Language = 0;  // the language index, read from the game state at start
+  Handle<GameManager> Manager;
+  std::string SpecialWeapon, MessaggioArma;
+  std::string VelocitaSubtitle;  // "VelocitàSubtitle" in data
+  std::string IntroTxt;          // the narrator's slot in the intro
+  std::string TitoloMappa, TutoMap, Danno, Velocita, Resistenza, Usura, Abbandona, Equipaggia,
+      ProssimaOndata, MesgProxOnda, AiutoArena;
+
+  void Start() override;
+  void Update() override;
+
+  // Interface texts for the current language.
+  void Descri1();
+  void DescrizioniUpShoop();
+  void TitoloMaps();
+  void TutoMaps();
+  void MenuStart();
+  void SubtitleSpeed();
+  // Message setters: each fills one field just before its caller shows it as a popup.
+  void VitaMassima();
+  void DroneGiaPresente();
+  void BatteriaCarica();
+  void noDrone();
+  void PotenziamentoInPossesso();
+  void ScudoMassimo();
+  void ArmaRecharge();
+  void MsgOrda();
+  void MsgProssimaOndata();
+
+  // The idle remarks: the countdown, the draw, and the remark's four seconds on screen.
+  void IdleD();
+  void IdleDialogue();
+  Sequence IdleText();
+
+  // Sequence starters and their timed routines.
   void StanzaInsanguinata();
-  /// The dead woman's monologue, first and second story line.
   void DonnaMorta();
   void DonnaMorta2();
+  void ArmaRandom();
+  Sequence TestoStanzaInsanguinata();
+  Sequence DonnaMortaT();
+  Sequence DonnaMortaT2();
+  Sequence ArmaText();
+  /// Starts one of the timed routines by its name, as zones and callers may; false if this
+  /// manager has no routine of that name.
+  bool StartRoutine(std::string_view name);
 
-  int started = 0;  // how many story lines were set off in this scene
-  /// Interface texts in the current language (the special-weapon panel's announcement).
-  std::string SpecialWeapon =
-      "You've Unlocked A Special Weapon From Now On You'll Find It In The Gun Shop";
+ private:
+  const LanguageTexts& Words() const;
 };
 
 }  // namespace hb

@@ -9,6 +9,9 @@
 #include "engine/data/TemplateLibrary.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Device.hpp"
+#include "engine/services/LocalAuthService.hpp"
+#include "engine/services/LocalGameServices.hpp"
+#include "engine/services/MainThreadQueue.hpp"
 #include "engine/store/Store.hpp"
 
 namespace hb {
@@ -36,19 +39,46 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(optio
     if (options_.persistentStore) Log::Warn("no user data folder: progress is kept in memory only");
     store_ = std::make_unique<Store>();
   } else {
-    store_ = std::make_unique<Store>(storeDir, [](const std::string& m) { Log::Warn("store: ", m); });
+    store_ =
+        std::make_unique<Store>(storeDir, [](const std::string& m) { Log::Warn("store: ", m); });
   }
   assets_ = std::make_unique<AssetCatalog>(options_.assetDir, options_.genDir);
   templates_ = std::make_unique<TemplateLibrary>(options_.assetDir / "templates", *assets_);
   audio_ = std::make_unique<AudioSystem>();
   device_ = std::make_unique<Device>();
+  mainThread_ = std::make_unique<MainThreadQueue>();
+  // storeDir is empty exactly when the store lives in memory; the services follow it.
+  gameServices_ =
+      std::make_unique<LocalGameServices>(*mainThread_, storeDir, LocalGameServices::Settings{});
+  authService_ = std::make_unique<LocalAuthService>(*mainThread_);
   scenes_ = std::make_unique<SceneManager>(*this);
 }
 
 Engine::~Engine() {
   scenes_.reset();  // the scene's components may still reach the engine while they go
   store_->Flush();
+  // Services go before their queue, and the queue drops what is left unrun: the game that would
+  // read those answers is gone.
+  authService_.reset();
+  gameServices_.reset();
+  mainThread_.reset();
   g_current = previous_;
+}
+
+void Engine::SetGameServices(std::unique_ptr<GameServices> services) {
+  if (!services) {
+    Log::Warn("refused to replace the game services with none; the current ones stay");
+    return;
+  }
+  gameServices_ = std::move(services);
+}
+
+void Engine::SetAuthService(std::unique_ptr<AuthService> service) {
+  if (!service) {
+    Log::Warn("refused to replace the authentication service with none; the current one stays");
+    return;
+  }
+  authService_ = std::move(service);
 }
 
 Engine& Engine::Current() {

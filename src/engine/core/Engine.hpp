@@ -17,6 +17,9 @@ class SceneManager;
 class AudioSystem;
 class Device;
 class Scene;
+class MainThreadQueue;
+class GameServices;
+class AuthService;
 
 /// How an engine is set up: where assets live, where the store is kept, the random seed.
 struct EngineOptions {
@@ -28,8 +31,9 @@ struct EngineOptions {
   bool headless = true;
 };
 
-/// The running engine: the one clock, random generator, input, store, assets, audio and the
-/// scene manager. One exists at a time; components reach it through Engine::Current().
+/// The running engine: the one clock, random generator, input, store, assets, audio, platform
+/// services and the scene manager. One exists at a time; components reach it through
+/// Engine::Current().
 class Engine {
  public:
   explicit Engine(EngineOptions options = {});
@@ -50,6 +54,15 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   AudioSystem& audio() { return *audio_; }
   Device& device() { return *device_; }
+  /// Answers of the platform services, drained at the start of every frame.
+  MainThreadQueue& mainThread() { return *mainThread_; }
+  /// The local stand-ins unless replaced; they keep their file beside the store's.
+  GameServices& gameServices() { return *gameServices_; }
+  AuthService& authService() { return *authService_; }
+  /// Replaces a service (tests, another back end). Answers the old one queued still arrive; a
+  /// null service is refused with a log line and the current one stays.
+  void SetGameServices(std::unique_ptr<GameServices> services);
+  void SetAuthService(std::unique_ptr<AuthService> service);
   /// The running scene, or null before the first load.
   Scene* ActiveScene();
 
@@ -63,6 +76,10 @@ class Engine {
   std::unique_ptr<TemplateLibrary> templates_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Device> device_;
+  // The queue outlives the services that post to it.
+  std::unique_ptr<MainThreadQueue> mainThread_;
+  std::unique_ptr<GameServices> gameServices_;
+  std::unique_ptr<AuthService> authService_;
   std::unique_ptr<SceneManager> scenes_;
   Engine* previous_ = nullptr;
 };

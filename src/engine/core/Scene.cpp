@@ -8,6 +8,7 @@
 #include "engine/data/TemplateLibrary.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderWorld.hpp"
+#include "engine/services/MainThreadQueue.hpp"
 #include "engine/ui/UiWorld.hpp"
 
 namespace hb {
@@ -258,6 +259,9 @@ void Scene::BeginFrame() {
   sequences_.SetNow(clock.Time(), clock.UnscaledTime(), clock.FrameCount());
   MergeAdded();
   RunPendingStarts();
+  // Platform answers after the starts, so a component woken this frame is ready for them, and
+  // before the pointer events, so a screen they open can take this frame's touches.
+  engine_.mainThread().Drain();
   // Pointer events before the fixed steps, so a button pressed this frame acts this frame.
   ui_->ProcessEvents();
 }

@@ -7,9 +7,10 @@
 namespace hb {
 
 std::string Device::Language() const {
-  if (language_) return *language_;
-  std::string code = "en";
-  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+  std::string code;
+  if (language_) {
+    code = *language_;
+  } else if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
     if (locales[0].language) code = locales[0].language;
     SDL_free(locales);
   }

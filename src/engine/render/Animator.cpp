@@ -13,6 +13,7 @@
 #include "engine/render/AnimatorController.hpp"
 #include "engine/render/RenderWorld.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 
 namespace hb {
 namespace {
@@ -123,6 +124,13 @@ void ApplyCurve(GameObject& target, const AnimationCurve& curve, float v,
     if (t.LocalRotation() != v) t.SetLocalRotation(v);
   } else if (p == "active") {
     target.SetActive(v > 0.5f);
+  } else if (p == "alpha") {
+    // Interface branches fade through their canvas group (popups, notices).
+    if (auto* g = target.GetComponent<CanvasGroup>())
+      g->alpha = v;
+    else
+      Log::WarnOnce("anim-curve:" + clip.name + ":" + target.Path() + ":" + p, "clip \"", clip.name,
+                    "\": ", target.Path(), " has no CanvasGroup for \"alpha\" (ignored)");
   } else {
     auto* r = target.GetComponent<SpriteRenderer>();
     if (!r) {

@@ -20,7 +20,7 @@ constexpr int kMaxRangeFrames = 1000;
 
 constexpr std::string_view kProperties[] = {"color.r",    "color.g",    "color.b", "color.a",
                                             "position.x", "position.y", "scale.x", "scale.y",
-                                            "rotation",   "active",     "enabled"};
+                                            "rotation",   "active",     "enabled", "alpha"};
 
 /// Stops the parse with "entry: problem"; Parse puts the file name in front.
 [[noreturn]] void Fail(const std::string& where, const std::string& problem) {
@@ -177,8 +177,8 @@ AnimationCurve ParseCurve(const Json& j, const std::string& where) {
   if (std::find(std::begin(kProperties), std::end(kProperties), c.property) ==
       std::end(kProperties))
     Fail(where, "unknown property " + Quote(c.property) +
-                    " (expected color.r/g/b/a, position.x/y, scale.x/y, rotation, active or "
-                    "enabled)");
+                    " (expected color.r/g/b/a, position.x/y, scale.x/y, rotation, active, "
+                    "enabled or alpha)");
   if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty())
     Fail(where, "needs \"keys\": a list of [time, value] pairs");
   for (const Json& k : j["keys"]) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 namespace hb {
 namespace {
@@ -25,9 +26,17 @@ Store::Store() : logger_(LogToStderr) {}
 
 Store::Store(std::filesystem::path dir) : Store(std::move(dir), LogToStderr) {}
 
-Store::Store(std::filesystem::path dir, Logger logger) : logger_(std::move(logger)) {
+Store::Store(std::filesystem::path dir, Logger logger)
+    : Store(std::move(dir), std::move(logger), StoreFolder::DefaultNames()) {}
+
+Store::Store(std::filesystem::path dir, Logger logger, StoreFolder::FileNames names)
+    : logger_(std::move(logger)) {
+  // Bad names are a programming error, and falling back to memory would pass every save as done.
+  if (std::string problem = StoreFolder::CheckNames(names); !problem.empty()) {
+    throw std::invalid_argument("store file names: " + problem);
+  }
   try {
-    folder_.emplace(std::move(dir));
+    folder_.emplace(std::move(dir), std::move(names));
     StoreFolder::LoadResult loaded = folder_->Load();
     entries_ = std::move(loaded.entries);
     report_ = std::move(loaded.report);

@@ -35,6 +35,9 @@ class Store {
   explicit Store(std::filesystem::path dir);
   /// Same, with the logger in place before loading, so load messages go to it too.
   Store(std::filesystem::path dir, Logger logger);
+  /// Same, with the folder's files under other names than store.txt/store.bak, so a second store
+  /// can share the folder. Throws std::invalid_argument for names StoreFolder::CheckNames refuses.
+  Store(std::filesystem::path dir, Logger logger, StoreFolder::FileNames names);
   /// Writes what is still dirty: a safety net, the engine flushes on quit anyway.
   ~Store();
   Store(const Store&) = delete;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 #include <system_error>
 
 namespace hb {
@@ -188,10 +189,31 @@ std::string SetAsideMessage(const fs::path& path, const std::string& problem,
 
 }  // namespace
 
-StoreFolder::StoreFolder(std::filesystem::path dir)
-    : dir_(std::move(dir)),
-      main_(dir_ / std::string(kMainName)),
-      backup_(dir_ / std::string(kBackupName)) {}
+std::string StoreFolder::CheckNames(const FileNames& names) {
+  for (const std::string* name : {&names.main, &names.backup}) {
+    if (name->empty() || *name == "." || *name == ".." ||
+        name->find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+      return "'" + *name + "' is not a plain file name";
+    }
+  }
+  if (names.main == names.backup)
+    return "the main file and the backup are both '" + names.main + "'";
+  // Each file is written through "<name>.tmp" first, so neither name may be the other's temp.
+  if (names.backup == names.main + ".tmp" || names.main == names.backup + ".tmp") {
+    return "'" + names.main + "' and '" + names.backup + "' collide through their temp files";
+  }
+  return {};
+}
+
+StoreFolder::StoreFolder(std::filesystem::path dir) : StoreFolder(std::move(dir), DefaultNames()) {}
+
+StoreFolder::StoreFolder(std::filesystem::path dir, FileNames names) : dir_(std::move(dir)) {
+  if (std::string problem = CheckNames(names); !problem.empty()) {
+    throw std::invalid_argument("store file names: " + problem);
+  }
+  main_ = dir_ / names.main;
+  backup_ = dir_ / names.backup;
+}
 
 StoreFolder::LoadResult StoreFolder::Load() const {
   LoadResult result;

@@ -18,7 +18,20 @@ class StoreFolder {
   static constexpr std::string_view kMainName = "store.txt";
   static constexpr std::string_view kBackupName = "store.bak";
 
+  /// The pair of file names inside the folder, so a second store (the local game services) can
+  /// share the folder with its own files. Both must be plain, distinct file names.
+  struct FileNames {
+    std::string main;
+    std::string backup;
+  };
+  static FileNames DefaultNames() { return {std::string(kMainName), std::string(kBackupName)}; }
+  /// Why names cannot be used ("" when they can): empty, a path, "." or "..", or both the same.
+  static std::string CheckNames(const FileNames& names);
+
   explicit StoreFolder(std::filesystem::path dir);
+  /// Throws std::invalid_argument when CheckNames refuses the names: that is a programming error,
+  /// not trouble on disk.
+  StoreFolder(std::filesystem::path dir, FileNames names);
 
   struct LoadResult {
     StoreMap entries;

@@ -24,6 +24,8 @@ void Text::Describe(ComponentInfo<Text>& info) {
       .field("resizeTextForBestFit", &Text::resizeTextForBestFit)
       .field("resizeTextMinSize", &Text::resizeTextMinSize)
       .field("resizeTextMaxSize", &Text::resizeTextMaxSize)
+      .field("outlineColor", &Text::outlineColor)
+      .field("outlineWidth", &Text::outlineWidth)
       .field("raycastTarget", &Text::raycastTarget);
 }
 
@@ -113,6 +115,13 @@ void Text::Draw(RenderBackend& backend, const CanvasView& view, float alpha) {
   }
   if (!layout_.ok || layout_.lines.empty()) return;
   int pixelSize = PixelsFor(static_cast<float>(cachedSize_), ppu);
+  // The rim is the same letters drawn eight times around, under the text itself.
+  float rim = std::max(0.0f, outlineWidth) * ppu;
+  if (!std::isfinite(rim)) rim = 0;
+  rim = std::min(rim, 16.0f);
+  Color rimColor = outlineColor;
+  rimColor.a *= c.a;
+  bool drawRim = rim >= 0.5f && rimColor.a > 0;
 
   size_t n = layout_.lines.size();
   if (verticalOverflow == VerticalWrapMode::Truncate)
@@ -142,6 +151,16 @@ void Text::Draw(RenderBackend& backend, const CanvasView& view, float alpha) {
         corners[1] = {tl.x + run.width, tl.y};
         corners[2] = {tl.x + run.width, tl.y + layout_.fontHeight};
         corners[3] = {tl.x, tl.y + layout_.fontHeight};
+      }
+      if (drawRim) {
+        static constexpr float kAround[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                                {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+        for (const auto& d : kAround) {
+          Vec2 shifted[4];
+          for (int k = 0; k < 4; ++k)
+            shifted[k] = {corners[k].x + d[0] * rim, corners[k].y + d[1] * rim};
+          backend.DrawText(req.fontFile, pixelSize, run.text, shifted, rimColor);
+        }
       }
       backend.DrawText(req.fontFile, pixelSize, run.text, corners, c);
     }

@@ -28,7 +28,7 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 /// Interface text in UTF-8 (every accented letter of the game's languages), drawn with
 /// DejaVu Sans in its rect: font size in canvas units, colour, 9-way alignment, word wrap,
 /// line spacing, tabs, and an optional best fit that shrinks the size until the text fits.
-/// A missing font logs once and draws nothing.
+/// An optional outline rims the letters. A missing font logs once and draws nothing.
 class Text : public Graphic {
  public:
   static void Describe(ComponentInfo<Text>& info);
@@ -45,6 +45,10 @@ class Text : public Graphic {
   bool resizeTextForBestFit = false;
   int resizeTextMinSize = 10;
   int resizeTextMaxSize = 40;
+  /// A dark rim around the letters keeps subtitles readable over any floor: drawn in
+  /// outlineColor, outlineWidth canvas units wide (0: no rim). It fades with the text.
+  Color outlineColor{0, 0, 0, 1};
+  float outlineWidth = 0;
 
   /// The text's own size in canvas units at fontSize, unwrapped (for sizing a box to it).
   Vec2 PreferredSize() const;

@@ -1,0 +1,20 @@
+#include "story/MessaggioScript.hpp"
+
+#include "engine/data/ComponentInfo.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/GameManager.hpp"
+
+namespace hb {
+
+void MessaggioScript::Describe(ComponentInfo<MessaggioScript>& info) {
+  info.field("Manager", &MessaggioScript::Manager).field("Testo", &MessaggioScript::Testo);
+}
+
+void MessaggioScript::Start() {
+  Manager = FindObjectOfType<GameManager>();
+  GameManager* gm = Manager.Get();
+  Text* t = Testo.Get();
+  if (gm && t) t->SetText(gm->Messagge);
+}
+
+}  // namespace hb

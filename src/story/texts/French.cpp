@@ -1,0 +1,133 @@
+// Every French text of the game, in one place for the translator.
+#include "story/texts/Texts.hpp"
+
+namespace hb {
+
+// One text per line, never wrapped, so each reads whole.
+// clang-format off
+const LanguageTexts& Texts::French() {
+  static const LanguageTexts texts{
+      // Descri1: end-of-level, pause, weapon panels, gun shop, arena
+      .EndLevelCoin = "PIÈCES COLLECTÉES",
+      .EndLevelEnemyConteggio = "ENNEMI ÉLIMINÉ",
+      .EndLevelSkull = "NOMBRE DE DÉCÈS",
+      .MenuPausaNotifica = "Si vous acceptez, vous perdrez toute progression non sauvegardée",
+      .SpecialWeapon = "Vous Avez Débloqué Une Arme Spéciale Vous La Trouverez Désormais À L'Armurerie",
+      .MessaggioArma = "UN CADEAU POUR VOUS",
+      .Velocita = "Vitesse",
+      .Danno = "Résistance",
+      .Resistenza = "Dégâts",
+      .Usura = "usure",
+      .Abbandona = "PARTIR",
+      .Equipaggia = "ÉQUIPER",
+      .ProssimaOndata = "Prochaine Vague",
+      .AiutoArena = "UN CADEAU POUR VOUS! CELA PEUT VOUS AIDER",
+      // DescrizioniUpShoop: the power-up shop
+      .DescrizioneDrone = "UN DRONE CAPABLE D'ATTAQUER LES ENNEMIS",
+      .DescrizioneBatteria = "RECHARGE AU MAXIMUM LA BATTERIE DU DRONE",
+      .DescrizioneCuore = "RESTAURE L'ÉNERGIE D'UN CŒUR",
+      .DescrizioneScudo = "UN BOUCLIER QUI PROTÈGE DES ATTAQUES ENNEMIES",
+      .DescrizioneEMP = "UNE BOMBE IEM QUI FIGE LE TEMPS ET DÉTRUIT TOUT CE QU'ELLE TOUCHE",
+      .DescrizioneExtralife = "UN PACK QUI RECHARGE VOTRE ÉNERGIE VITALE QUAND LA BARRE EST PLEINE VOUS AUREZ UN CŒUR EN PLUS",
+      .DescrizioneRicarica = "MODULE DE RECHARGE L'ARME ÉQUIPÉE SERA CHARGÉE AU MAXIMUM",
+      // TutoMaps: the map hint
+      .TutoMap = "SI VOUS ÊTES BLOQUÉ QUELQUE PART DANS LE JEU, TOUCHEZ LA CARTE POUR VOIR OÙ VOUS ÊTES",
+      // MenuStart: main menu labels
+      .SelezionaLivello = "SÉLECTIONNER LE NIVEAU",
+      .MiraAssisitita = " Aide à la visée ",
+      .SelezionaPlayer = "SÉLECTIONNER UN JOUEUR",
+      .VelocitaSubtitle = "SubtitleSpeed",
+      // Messages shown in the popup
+      .HelthOff = "La vie au maximum",
+      .DroneHaiGiaUnDrone = "Vous possédez déjà un drone",
+      .DroneCarico = "Le drone est chargé",
+      .NoDroni = "Vous n'avez pas de drone à charger",
+      .PotenziamentoGiaPresente = "Mises à niveau des emplacements complètes",
+      .ScudoMax = "Bouclier au maximum",
+      .ArmaRicarica = "Arme équipée et chargée",
+      .MessaggioOrda = "Combattez la horde meurtrière !",
+      .MesgProxOnda = "Préparez-vous Pour La Prochaine Vague",
+      // TitoloMaps: the map button's floor title, floors 1 to 10
+      .TitoloMappa = {
+          "ÉTAGE  1 TRIAGE",
+          "ÉTAGE  2 SOUS-SOL",
+          "ÉTAGE  3 ATELIERS",
+          "ÉTAGE  4 SOUTERRAIN",
+          "ÉTAGE  5 CHAMBRE A",
+          "ÉTAGE  6 HANGAR",
+          "ÉTAGE  7 PASSAGE DANS LA SERRE",
+          "ÉTAGE  8 LES JARDINS",
+          "ÉTAGE  9 AU-DESSUS DU SOL",
+          "ÉTAGE  10 SORTIE",
+      },
+      // the player's remarks when standing still, and on taking a weapon
+      .IdleRemarks = {
+          "Je devrais peut-être y aller",
+          "En restant ici, je ne trouverai jamais le Boss",
+          "Je dois bouger",
+          "Allons-y",
+          "Rien ne peut nous arrêter",
+      },
+      .WeaponRemarks = {
+          "Génial",
+          "Je vais faire un massacre",
+          "Il me fallait bien ça",
+          "avec ça on va assurer",
+          "Je ne peux pas perdre",
+      },
+      // monologues of the first floor
+      .StanzaInsanguinata = {
+          "Que s'est-il passé ici ?",
+          "Il y a du sang partout...",
+          "Je ferais mieux de rester sur mes gardes",
+      },
+      .DonnaMorta = {
+          "Elle n'a pas survécu...",
+          "Celui qui a fait ça rôde encore",
+      },
+      .DonnaMorta2 = {
+          "Pauvre femme",
+      },
+      // the game services' own screens
+      .AchievementUnlocked = "Succès débloqué",
+      .Leaderboard = "MEILLEURS SCORES",
+      .LeaderboardEmpty = "Aucun score pour l'instant",
+      .Close = "FERMER",
+      .Achievements = {{
+          {"TrofeoPrimoImpatto", "Premier Contact"},
+          {"TroveoPrimoOmicidio", "Première Victime"},
+          {"TrofeoAreAsegrete1", "Salle Cachée"},
+          {"TrofeoAreAsegrete2", "Chasseur de Secrets"},
+          {"TrofeoAreAsegrete3", "Maître des Secrets"},
+          {"TrofeoPianta", "Désherbant"},
+          {"TrofeoTentacolare", "Tentacules Tranchés"},
+          {"TrofeoSlime", "Adieu Gluant"},
+          {"TrofeoMegaBoss", "Briseur de Robot"},
+          {"TrofeoDoc1", "Le Docteur"},
+          {"TrofeoUnlimoIncontro", "Adieu, Docteur"},
+          {"TrofeoDir1", "Survivante Retrouvée"},
+          {"TrofeoDir2", "Second Survivant"},
+          {"TrofeoZombi1", "Chasseur de Zombies I"},
+          {"TrofeoZombi2", "Chasseur de Zombies II"},
+          {"TrofeoZombi3", "Chasseur de Zombies III"},
+          {"TrofeoZombi4", "Chasseur de Zombies IV"},
+          {"TrofeoBombe1", "Acheteur de Bombes"},
+          {"TrofeoBombe2", "Collectionneur de Bombes"},
+          {"TrofeoArmi0", "Première Arme"},
+          {"TrofeoArmi1", "Collectionneur d'Armes I"},
+          {"TrofeoArmi2", "Collectionneur d'Armes II"},
+          {"TrofeoArmi3", "Collectionneur d'Armes III"},
+          {"TrofeoArmi4", "Collectionneur d'Armes IV"},
+          {"TrofeOrda1", "Briseur de Hordes"},
+          {"TrofeOrda2", "Exterminateur de Hordes"},
+          {"TrofeInvincibile", "Invincible"},
+          {"TrofeFine", "La Fin"},
+          {"TrofeContinua", "À Suivre..."},
+          {"TrofeCam", "Pris par la Caméra"},
+      }},
+  };
+  return texts;
+}
+// clang-format on
+
+}  // namespace hb

@@ -1,0 +1,133 @@
+// Every German text of the game, in one place for the translator.
+#include "story/texts/Texts.hpp"
+
+namespace hb {
+
+// One text per line, never wrapped, so each reads whole.
+// clang-format off
+const LanguageTexts& Texts::German() {
+  static const LanguageTexts texts{
+      // Descri1: end-of-level, pause, weapon panels, gun shop, arena
+      .EndLevelCoin = "MÜNZEN GESAMMELT",
+      .EndLevelEnemyConteggio = "FEIND ELIMINIERT",
+      .EndLevelSkull = "ANZAHL DER TODESFÄLLE",
+      .MenuPausaNotifica = "Wenn du zustimmst, geht jeder nicht gespeicherte Fortschritt verloren",
+      .SpecialWeapon = "Du Hast Eine Spezialwaffe Freigeschaltet Ab Jetzt Findest Du Sie Im Waffenladen",
+      .MessaggioArma = "EIN GESCHENK FÜR DICH",
+      .Velocita = "Geschwindigkeit",
+      .Danno = "Widerstand",
+      .Resistenza = "Schaden",
+      .Usura = "Wucher",
+      .Abbandona = "VERLASSEN",
+      .Equipaggia = "AUSRÜSTEN",
+      .ProssimaOndata = "Nächste Welle",
+      .AiutoArena = "EIN GESCHENK FÜR DICH! Es könnte Ihnen helfen",
+      // DescrizioniUpShoop: the power-up shop
+      .DescrizioneDrone = "EINE DROHNE, DIE FEINDE ANGREIFEN KANN",
+      .DescrizioneBatteria = "LÄDT DEN AKKU DER DROHNE VOLLSTÄNDIG AUF",
+      .DescrizioneCuore = "STELLT DIE ENERGIE EINES HERZENS WIEDER HER",
+      .DescrizioneScudo = "EIN SCHILD, DER VOR FEINDLICHEN ANGRIFFEN SCHÜTZT",
+      .DescrizioneEMP = "EINE EMP-BOMBE, DIE DIE ZEIT ANHÄLT UND ALLES ZERSTÖRT, WAS SIE TRIFFT",
+      .DescrizioneExtralife = "EIN PAKET, DAS DEINE LEBENSENERGIE AUFLÄDT. IST DIE LEISTE VOLL, BEKOMMST DU EIN EXTRA-HERZ",
+      .DescrizioneRicarica = "NACHLADEMODUL: DIE AUSGERÜSTETE WAFFE WIRD VOLLSTÄNDIG GELADEN",
+      // TutoMaps: the map hint
+      .TutoMap = "WENN DU IRGENDWO IM SPIEL FESTSTECKST, TIPPE AUF DIE KARTE, UM ZU SEHEN, WO DU BIST",
+      // MenuStart: main menu labels
+      .SelezionaLivello = "EBENE AUSWÄHLEN",
+      .MiraAssisitita = "Aim Assist",
+      .SelezionaPlayer = "SPIELER AUSWÄHLEN",
+      .VelocitaSubtitle = "SubtitleSpeed",
+      // Messages shown in the popup
+      .HelthOff = "Leben bis zum Maximum",
+      .DroneHaiGiaUnDrone = "Sie besitzen bereits eine Drohne",
+      .DroneCarico = "Die Drohne ist geladen",
+      .NoDroni = "Sie müssen keine Drohne laden",
+      .PotenziamentoGiaPresente = "Slot-Upgrades voll",
+      .ScudoMax = "Maximal abschirmen",
+      .ArmaRicarica = "Waffe ausgerüstet und geladen",
+      .MessaggioOrda = "Bekämpfe die tödliche Horde!",
+      .MesgProxOnda = "Machen Sie sich bereit für die nächste Welle",
+      // TitoloMaps: the map button's floor title, floors 1 to 10
+      .TitoloMappa = {
+          "STOCK 1 TRIAGE",
+          "STOCK 2 KELLER",
+          "STOCK 3 WORKSHOPS",
+          "STOCK 4 UNTER TAGE",
+          "STOCK 5 ZIMMER A",
+          "STOCK 6 HANGAR",
+          "STOCK 7 DURCHGANG DURCH DAS GEWÄCHSHAUS",
+          "STOCK 8 DIE GÄRTEN",
+          "STOCK 9 ÜBERIRDISCH",
+          "STOCK 10 AUSFAHRT",
+      },
+      // the player's remarks when standing still, and on taking a weapon
+      .IdleRemarks = {
+          "Vielleicht sollte ich gehen",
+          "Wenn ich hier bleibe, finde ich den Boss nie",
+          "Ich muss mich bewegen",
+          "Los geht's",
+          "Nichts kann uns aufhalten",
+      },
+      .WeaponRemarks = {
+          "Klasse",
+          "Ich werde ein Massaker anrichten",
+          "Genau das hat gefehlt",
+          "damit werden wir stark sein",
+          "Ich kann nicht verlieren",
+      },
+      // monologues of the first floor
+      .StanzaInsanguinata = {
+          "Was ist hier passiert?",
+          "Überall ist Blut...",
+          "Ich halte besser die Augen offen",
+      },
+      .DonnaMorta = {
+          "Sie hat es nicht geschafft...",
+          "Wer das getan hat, ist noch in der Nähe",
+      },
+      .DonnaMorta2 = {
+          "Arme Frau",
+      },
+      // the game services' own screens
+      .AchievementUnlocked = "Erfolg freigeschaltet",
+      .Leaderboard = "BESTENLISTE",
+      .LeaderboardEmpty = "Noch keine Punkte",
+      .Close = "SCHLIESSEN",
+      .Achievements = {{
+          {"TrofeoPrimoImpatto", "Erster Kontakt"},
+          {"TroveoPrimoOmicidio", "Erster Abschuss"},
+          {"TrofeoAreAsegrete1", "Verborgener Raum"},
+          {"TrofeoAreAsegrete2", "Geheimnisjäger"},
+          {"TrofeoAreAsegrete3", "Meister der Geheimnisse"},
+          {"TrofeoPianta", "Unkrautvernichter"},
+          {"TrofeoTentacolare", "Tentakel Gekappt"},
+          {"TrofeoSlime", "Schleim Besiegt"},
+          {"TrofeoMegaBoss", "Roboterbrecher"},
+          {"TrofeoDoc1", "Der Doktor"},
+          {"TrofeoUnlimoIncontro", "Leb wohl, Doktor"},
+          {"TrofeoDir1", "Überlebende Gefunden"},
+          {"TrofeoDir2", "Zweiter Überlebender"},
+          {"TrofeoZombi1", "Zombiejäger I"},
+          {"TrofeoZombi2", "Zombiejäger II"},
+          {"TrofeoZombi3", "Zombiejäger III"},
+          {"TrofeoZombi4", "Zombiejäger IV"},
+          {"TrofeoBombe1", "Bombenkäufer"},
+          {"TrofeoBombe2", "Bombensammler"},
+          {"TrofeoArmi0", "Erste Waffe"},
+          {"TrofeoArmi1", "Waffensammler I"},
+          {"TrofeoArmi2", "Waffensammler II"},
+          {"TrofeoArmi3", "Waffensammler III"},
+          {"TrofeoArmi4", "Waffensammler IV"},
+          {"TrofeOrda1", "Hordenbrecher"},
+          {"TrofeOrda2", "Hordenvernichter"},
+          {"TrofeInvincibile", "Unbesiegbar"},
+          {"TrofeFine", "Das Ende"},
+          {"TrofeContinua", "Fortsetzung Folgt"},
+          {"TrofeCam", "Von der Kamera Erwischt"},
+      }},
+  };
+  return texts;
+}
+// clang-format on
+
+}  // namespace hb

@@ -1,0 +1,133 @@
+// Every Italian text of the game, in one place for the translator.
+#include "story/texts/Texts.hpp"
+
+namespace hb {
+
+// One text per line, never wrapped, so each reads whole.
+// clang-format off
+const LanguageTexts& Texts::Italian() {
+  static const LanguageTexts texts{
+      // Descri1: end-of-level, pause, weapon panels, gun shop, arena
+      .EndLevelCoin = "COIN RACCOLTI",
+      .EndLevelEnemyConteggio = "NEMICI ELIMINATI ",
+      .EndLevelSkull = "NUMERO MORTI",
+      .MenuPausaNotifica = "Se accetti perderai tutti i progressi non salvati",
+      .SpecialWeapon = "Hai Sbloccato Un'Arma Speciale Da Ora In Poi La Troverai Nel Negozio Di Armi",
+      .MessaggioArma = "UN REGALO PER TE",
+      .Velocita = "Velocita'",
+      .Danno = "Resistenza",
+      .Resistenza = "Danno",
+      .Usura = "Usura",
+      .Abbandona = "ABBANDONA",
+      .Equipaggia = "EQUIPAGGIA",
+      .ProssimaOndata = "Prossima Ondata",
+      .AiutoArena = "UN REGALO PER TE! PUO' ESSERTI D'AIUTO",
+      // DescrizioniUpShoop: the power-up shop
+      .DescrizioneDrone = "UN DRONE IN GRADO DI ATTACCARE I NEMICI",
+      .DescrizioneBatteria = "RICARICA AL MASSIMO LA BATTERIA DEL DRONE",
+      .DescrizioneCuore = "RIPRISTINA L'ENERGIA DI UN CUORE",
+      .DescrizioneScudo = "UNO SCUDO CHE PROTEGGE DAGLI ATTACCHI NEMICI",
+      .DescrizioneEMP = "UNA BOMBA EMP CHE BLOCCA IL TEMPO E DISTRUGGE TUTTO CIÒ CHE COLPISCE",
+      .DescrizioneExtralife = "UN PACCO CHE RICARICA LA TUA ENERGIA VITALE QUANDO LA BARRA È PIENA AVRAI UN CUORE IN PIÙ",
+      .DescrizioneRicarica = "MODULO DI RICARICA L'ARMA EQUIPAGGIATA SARÀ CARICATA AL MASSIMO",
+      // TutoMaps: the map hint
+      .TutoMap = "SE TI BLOCCHI IN UN PUNTO QUALSIASI DEL GIOCO TOCCA LA MAPPA PER VEDERE DOVE TI TROVI",
+      // MenuStart: main menu labels
+      .SelezionaLivello = "SELEZIONA LIVELLO",
+      .MiraAssisitita = "Mira Assistita",
+      .SelezionaPlayer = "SELEZIONA PLAYER",
+      .VelocitaSubtitle = "Velocita' Sottotitoli",
+      // Messages shown in the popup
+      .HelthOff = "Vita Al Massimo",
+      .DroneHaiGiaUnDrone = "Possiedi Già Un Drone",
+      .DroneCarico = "Il Drone e' Carico",
+      .NoDroni = "Non Hai un Drone Da Caricare",
+      .PotenziamentoGiaPresente = "Slot Potenziamenti Pieno",
+      .ScudoMax = "Scudo Al Massimo",
+      .ArmaRicarica = "L'Arma Equipaggiata E Carica",
+      .MessaggioOrda = "Combatti L'Orda Assassina!",
+      .MesgProxOnda = "Preparati Per La Prossima Ondata",
+      // TitoloMaps: the map button's floor title, floors 1 to 10
+      .TitoloMappa = {
+          "PIANO 1 TRIAGE",
+          "PIANO 2 SEMIINTERRATO",
+          "PIANO 3 LABORATORI",
+          "PIANO 4 INTERRATO",
+          "PIANO 5 SALA A",
+          "PIANO 6 HANGAR",
+          "PIANO 7 PASSAGGIO PER LA SERRA",
+          "PIANO 8 I GIARDINI",
+          "PIANO 9 SOPRATERRA",
+          "PIANO 10 USCITA",
+      },
+      // the player's remarks when standing still, and on taking a weapon
+      .IdleRemarks = {
+          "Forse dovrei andare",
+          "Restando qui non troverò mai il Boss",
+          "Devo muovermi",
+          "Andiamo",
+          "Niente può fermarci",
+      },
+      .WeaponRemarks = {
+          "Grande",
+          "Farò una strage",
+          "Ci voleva proprio",
+          "con questa andremo forte",
+          "Non posso perdere",
+      },
+      // monologues of the first floor
+      .StanzaInsanguinata = {
+          "Cos'è successo qui?",
+          "C'è sangue dappertutto...",
+          "Meglio tenere gli occhi aperti",
+      },
+      .DonnaMorta = {
+          "Non ce l'ha fatta...",
+          "Chiunque sia stato è ancora qui intorno",
+      },
+      .DonnaMorta2 = {
+          "Povera donna",
+      },
+      // the game services' own screens
+      .AchievementUnlocked = "Obiettivo sbloccato",
+      .Leaderboard = "MIGLIORI PUNTEGGI",
+      .LeaderboardEmpty = "Ancora nessun punteggio",
+      .Close = "CHIUDI",
+      .Achievements = {{
+          {"TrofeoPrimoImpatto", "Primo Impatto"},
+          {"TroveoPrimoOmicidio", "Prima Uccisione"},
+          {"TrofeoAreAsegrete1", "Stanza Nascosta"},
+          {"TrofeoAreAsegrete2", "Cacciatore di Segreti"},
+          {"TrofeoAreAsegrete3", "Maestro dei Segreti"},
+          {"TrofeoPianta", "Diserbante"},
+          {"TrofeoTentacolare", "Tentacoli Tagliati"},
+          {"TrofeoSlime", "Addio Melma"},
+          {"TrofeoMegaBoss", "Spaccarobot"},
+          {"TrofeoDoc1", "Il Dottore"},
+          {"TrofeoUnlimoIncontro", "Addio, Dottore"},
+          {"TrofeoDir1", "Superstite Trovata"},
+          {"TrofeoDir2", "Secondo Superstite"},
+          {"TrofeoZombi1", "Cacciatore di Zombi I"},
+          {"TrofeoZombi2", "Cacciatore di Zombi II"},
+          {"TrofeoZombi3", "Cacciatore di Zombi III"},
+          {"TrofeoZombi4", "Cacciatore di Zombi IV"},
+          {"TrofeoBombe1", "Compratore di Bombe"},
+          {"TrofeoBombe2", "Accumulatore di Bombe"},
+          {"TrofeoArmi0", "Prima Arma"},
+          {"TrofeoArmi1", "Collezionista d'Armi I"},
+          {"TrofeoArmi2", "Collezionista d'Armi II"},
+          {"TrofeoArmi3", "Collezionista d'Armi III"},
+          {"TrofeoArmi4", "Collezionista d'Armi IV"},
+          {"TrofeOrda1", "Spezzaorde"},
+          {"TrofeOrda2", "Sterminatore di Orde"},
+          {"TrofeInvincibile", "Invincibile"},
+          {"TrofeFine", "La Fine"},
+          {"TrofeContinua", "Continua..."},
+          {"TrofeCam", "Ripreso dalle Telecamere"},
+      }},
+  };
+  return texts;
+}
+// clang-format on
+
+}  // namespace hb

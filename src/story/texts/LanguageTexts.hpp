@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+namespace hb {
+
+/// Every word the game shows in one language. The dialogue manager copies these into its text
+/// fields; the member names are the names of those fields. One file per language fills it in
+/// (English.cpp, Italian.cpp, ...), so a translator reviews a language in one place.
+struct LanguageTexts {
+  /// The name an achievement shows in the unlock notice, by the name of its report.
+  struct Achievement {
+    std::string_view report, name;
+  };
+
+  // Filled by Descri1. The fields Danno and Resistenza hold each other's word ("Resistance" in
+  // Danno, "Damage" in Resistenza): the gun-shop scenes pick the flag by the word they show.
+  std::string_view EndLevelCoin, EndLevelEnemyConteggio, EndLevelSkull, MenuPausaNotifica,
+      SpecialWeapon, MessaggioArma, Velocita, Danno, Resistenza, Usura, Abbandona, Equipaggia,
+      ProssimaOndata, AiutoArena;
+  // Filled by DescrizioniUpShoop.
+  std::string_view DescrizioneDrone, DescrizioneBatteria, DescrizioneCuore, DescrizioneScudo,
+      DescrizioneEMP, DescrizioneExtralife, DescrizioneRicarica;
+  // Filled by TutoMaps.
+  std::string_view TutoMap;
+  // Filled by MenuStart.
+  std::string_view SelezionaLivello, MiraAssisitita, SelezionaPlayer, VelocitaSubtitle;
+  // Filled by the message setters just before the popup shows them.
+  std::string_view HelthOff, DroneHaiGiaUnDrone, DroneCarico, NoDroni, PotenziamentoGiaPresente,
+      ScudoMax, ArmaRicarica, MessaggioOrda, MesgProxOnda;
+  /// Floor titles for floors 1 to 10.
+  std::array<std::string_view, 10> TitoloMappa;
+  /// What the player says after standing still a while, and on taking a weapon with a remark.
+  std::array<std::string_view, 5> IdleRemarks, WeaponRemarks;
+  // The monologues of the first floor: the blood-stained room, the dead woman, a later visit.
+  std::array<std::string_view, 3> StanzaInsanguinata;
+  std::array<std::string_view, 2> DonnaMorta;
+  std::array<std::string_view, 1> DonnaMorta2;
+  // The screens of the local game services: the unlock notice and the leaderboard panel.
+  std::string_view AchievementUnlocked, Leaderboard, LeaderboardEmpty, Close;
+  std::array<Achievement, 30> Achievements;
+};
+
+}  // namespace hb

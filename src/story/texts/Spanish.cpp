@@ -1,0 +1,133 @@
+// Every Spanish text of the game, in one place for the translator.
+#include "story/texts/Texts.hpp"
+
+namespace hb {
+
+// One text per line, never wrapped, so each reads whole.
+// clang-format off
+const LanguageTexts& Texts::Spanish() {
+  static const LanguageTexts texts{
+      // Descri1: end-of-level, pause, weapon panels, gun shop, arena
+      .EndLevelCoin = "MONEDAS RECOGIDAS",
+      .EndLevelEnemyConteggio = "ENEMIGOS ELIMINADOS ",
+      .EndLevelSkull = "CANTIDAD MUERTOS",
+      .MenuPausaNotifica = "Si aceptas perderás todo el progreso no guardado",
+      .SpecialWeapon = "Has Desbloqueado Un Arma Especial A Partir De Ahora La Encontrarás En La Armería",
+      .MessaggioArma = "UN REGALO PARA TI",
+      .Velocita = "Velocidad",
+      .Danno = "Resistencia",
+      .Resistenza = "Daño",
+      .Usura = "usura",
+      .Abbandona = "DEJAR",
+      .Equipaggia = "EQUIPAGGIA",
+      .ProssimaOndata = "Siguiente Ola",
+      .AiutoArena = "UN REGALO PARA TI! PUEDE AYUDARTE",
+      // DescrizioniUpShoop: the power-up shop
+      .DescrizioneDrone = "UN DRON CAPAZ DE ATACAR A LOS ENEMIGOS",
+      .DescrizioneBatteria = "RECARGA AL MÁXIMO LA BATERÍA DEL DRON",
+      .DescrizioneCuore = "RESTAURA LA ENERGÍA DE UN CORAZÓN",
+      .DescrizioneScudo = "UN ESCUDO QUE PROTEGE DE LOS ATAQUES ENEMIGOS",
+      .DescrizioneEMP = "UNA BOMBA EMP QUE DETIENE EL TIEMPO Y DESTRUYE TODO LO QUE ALCANZA",
+      .DescrizioneExtralife = "UN PAQUETE QUE RECARGA TU ENERGÍA VITAL CUANDO LA BARRA ESTÉ LLENA TENDRÁS UN CORAZÓN EXTRA",
+      .DescrizioneRicarica = "MÓDULO DE RECARGA EL ARMA EQUIPADA SE CARGARÁ AL MÁXIMO",
+      // TutoMaps: the map hint
+      .TutoMap = "SI TE ATASCAS EN CUALQUIER PARTE DEL JUEGO TOCA EL MAPA PARA VER DÓNDE ESTÁS",
+      // MenuStart: main menu labels
+      .SelezionaLivello = "SELECCIONA EL NIVEL",
+      .MiraAssisitita = "Objetivo Ayudar",
+      .SelezionaPlayer = "SELECCIONA JUGADOR",
+      .VelocitaSubtitle = "Velocidad De Subtítulos",
+      // Messages shown in the popup
+      .HelthOff = "Vidas Al Màximo",
+      .DroneHaiGiaUnDrone = "Ya posees Un Dron",
+      .DroneCarico = "El Dron està Cargado",
+      .NoDroni = "No Posees un Dron Para Cargar",
+      .PotenziamentoGiaPresente = "Slot Mejorìas Lleno",
+      .ScudoMax = "Escudos Al Màximo",
+      .ArmaRicarica = "El Arma Equipada Està Cargada",
+      .MessaggioOrda = "Enfrenta La Oleada Asesina!",
+      .MesgProxOnda = "Prepárate Para La Próxima Ola",
+      // TitoloMaps: the map button's floor title, floors 1 to 10
+      .TitoloMappa = {
+          "PLANTA 1 TRIAGE",
+          "PLANTA 2 SEMIENTERRADO",
+          "PLANTA 3 LABORATORO",
+          "PLANTA 4 INTERRADO",
+          "PLANTA 5 SALA A",
+          "PLANTA 6 HANGAR",
+          "PLANTA 7 PASAJE POR LA SERRA",
+          "PLANTA 8 YO GIARDINI",
+          "PLANTA 9 SOPRATERRA",
+          "PLANTA 10 USCITA",
+      },
+      // the player's remarks when standing still, and on taking a weapon
+      .IdleRemarks = {
+          "Quizás debería irme",
+          "Quedándome aquí nunca encontraré al Jefe",
+          "Tengo que moverme",
+          "Vamos",
+          "Nada puede detenernos",
+      },
+      .WeaponRemarks = {
+          "Genial",
+          "Voy a hacer una masacre",
+          "Justo lo que necesitaba",
+          "con esto iremos fuertes",
+          "No puedo perder",
+      },
+      // monologues of the first floor
+      .StanzaInsanguinata = {
+          "¿Qué ha pasado aquí?",
+          "Hay sangre por todas partes...",
+          "Será mejor que tenga los ojos bien abiertos",
+      },
+      .DonnaMorta = {
+          "No lo ha conseguido...",
+          "Quien haya hecho esto sigue por aquí",
+      },
+      .DonnaMorta2 = {
+          "Pobre mujer",
+      },
+      // the game services' own screens
+      .AchievementUnlocked = "Logro desbloqueado",
+      .Leaderboard = "MEJORES PUNTUACIONES",
+      .LeaderboardEmpty = "Aún no hay puntuaciones",
+      .Close = "CERRAR",
+      .Achievements = {{
+          {"TrofeoPrimoImpatto", "Primer Contacto"},
+          {"TroveoPrimoOmicidio", "Primera Baja"},
+          {"TrofeoAreAsegrete1", "Sala Oculta"},
+          {"TrofeoAreAsegrete2", "Cazador de Secretos"},
+          {"TrofeoAreAsegrete3", "Maestro de los Secretos"},
+          {"TrofeoPianta", "Herbicida"},
+          {"TrofeoTentacolare", "Tentáculos Cortados"},
+          {"TrofeoSlime", "Adiós Baba"},
+          {"TrofeoMegaBoss", "Rompe Robots"},
+          {"TrofeoDoc1", "El Doctor"},
+          {"TrofeoUnlimoIncontro", "Adiós, Doctor"},
+          {"TrofeoDir1", "Superviviente Encontrada"},
+          {"TrofeoDir2", "Segundo Superviviente"},
+          {"TrofeoZombi1", "Cazador de Zombis I"},
+          {"TrofeoZombi2", "Cazador de Zombis II"},
+          {"TrofeoZombi3", "Cazador de Zombis III"},
+          {"TrofeoZombi4", "Cazador de Zombis IV"},
+          {"TrofeoBombe1", "Comprador de Bombas"},
+          {"TrofeoBombe2", "Acaparador de Bombas"},
+          {"TrofeoArmi0", "Primera Arma"},
+          {"TrofeoArmi1", "Coleccionista de Armas I"},
+          {"TrofeoArmi2", "Coleccionista de Armas II"},
+          {"TrofeoArmi3", "Coleccionista de Armas III"},
+          {"TrofeoArmi4", "Coleccionista de Armas IV"},
+          {"TrofeOrda1", "Rompehordas"},
+          {"TrofeOrda2", "Exterminador de Hordas"},
+          {"TrofeInvincibile", "Invencible"},
+          {"TrofeFine", "El Final"},
+          {"TrofeContinua", "Continuará..."},
+          {"TrofeCam", "Pillado por la Cámara"},
+      }},
+  };
+  return texts;
+}
+// clang-format on
+
+}  // namespace hb
