@@ -50,6 +50,9 @@
 #include "story/Door.hpp"
 #include "story/Localization_System.hpp"
 #include "story/MessaggioScript.hpp"
+#include "story/TestoTradotto.hpp"
+#include "ui/AchievementNotice.hpp"
+#include "ui/LeaderboardPanel.hpp"
 #include "story/PlayerDialogue.hpp"
 #include "story/TraduzioneGunShop.hpp"
 #include "ui/FirstLayoutChoice.hpp"
@@ -78,6 +81,9 @@ void RegisterGameComponents() {
   r.Add<PlayerDialogue>("PlayerDialogue");
   r.Add<TraduzioneGunShop>("TraduzioneGunShop");
   r.Add<MessaggioScript>("MessaggioScript");
+  r.Add<TestoTradotto>("TestoTradotto");
+  r.Add<AchievementNotice>("AchievementNotice");
+  r.Add<LeaderboardPanel>("LeaderboardPanel");
   r.Add<SavedSystem>("SavedSystem");
   r.Add<LoadingBar>("LoadingBar");
   r.Add<MenuScript>("MenuScript");

@@ -10,6 +10,7 @@
 #include "engine/services/MainThreadQueue.hpp"
 #include "engine/services/ServiceOverlay.hpp"
 #include "engine/store/Store.hpp"
+#include "engine/store/StoreFile.hpp"
 
 namespace hb {
 namespace {
@@ -33,10 +34,13 @@ std::string EscapePart(std::string_view part) {
   return out;
 }
 
+/// Undoes EscapePart, accepting only its own spelling: a raw ':' or any other escape would let
+/// two keys name the same score, and the stale one could win at the next load.
 std::optional<std::string> UnescapePart(std::string_view part) {
   std::string out;
   out.reserve(part.size());
   for (std::size_t i = 0; i < part.size(); ++i) {
+    if (part[i] == ':') return std::nullopt;
     if (part[i] != '%') {
       out += part[i];
       continue;
@@ -89,17 +93,30 @@ LocalGameServices::LocalGameServices(MainThreadQueue& queue, std::filesystem::pa
         StoreFolder::FileNames{std::string(kMainName), std::string(kBackupName)});
   }
   LoadFromStore();
+  // The device's platform account is remembered from earlier runs, as phones keep it: reports
+  // made before this run's Authenticate answers (the first level's, at scene start) still count.
+  signedIn_ = !settings_.staySignedOut;
 }
 
 // Queued answers hold only a weak pointer to the overlay cell, so they stay harmless after this.
 LocalGameServices::~LocalGameServices() = default;
 
 void LocalGameServices::LoadFromStore() {
+  // One line for all the bad entries of a file: a hand edit gone wrong is usually repeated.
   bool warnedBadKey = false;
+  const auto ignore = [&warnedBadKey](const std::string& key) {
+    if (!warnedBadKey) {
+      Log::Warn("services: ignored the malformed entry '", StoreFile::EscapeKey(key),
+                "' (and any like it)");
+    }
+    warnedBadKey = true;
+  };
   for (const auto& [key, value] : store_->Entries()) {
     const std::string_view k = key;
     if (k.starts_with(kAchievementPrefix)) {
-      if (value.IsInt() && value.AsInt() != 0) {
+      if (!value.IsInt() || k.size() == kAchievementPrefix.size()) {
+        ignore(key);
+      } else if (value.AsInt() != 0) {
         unlocked_.emplace(k.substr(kAchievementPrefix.size()));
       }
     } else if (k.starts_with(kBestPrefix)) {
@@ -111,10 +128,7 @@ void LocalGameServices::LoadFromStore() {
         player = UnescapePart(rest.substr(colon + 1));
       }
       if (!value.IsInt() || !board || !player || board->empty() || player->empty()) {
-        if (!warnedBadKey) {
-          Log::Warn("services: ignored the malformed score entry '", key, "' (and any like it)");
-        }
-        warnedBadKey = true;
+        ignore(key);
         continue;
       }
       best_[*board][*player] = value.AsInt();
@@ -157,8 +171,9 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
   }
   if (!signedIn_) return Answer(std::move(done), false);
   if (percent < 100.0) return Answer(std::move(done), true);
-  // The hot path: reports of an achievement already unlocked come every frame.
-  if (unlocked_.contains(achievementId)) return Answer(std::move(done), Persist());
+  // The hot path: reports of an achievement already unlocked come every frame, so they never
+  // touch the disk, not even to retry a failed write (the next change or the close does that).
+  if (unlocked_.contains(achievementId)) return Answer(std::move(done), OnDisk());
 
   if (!Put(std::string(kAchievementPrefix) + achievementId, 1))
     return Answer(std::move(done), false);
@@ -182,7 +197,7 @@ void LocalGameServices::ReportScore(std::int64_t score, const std::string& leade
   if (board != best_.end()) {
     const auto it = board->second.find(settings_.playerName);
     if (it != board->second.end() && clamped <= it->second)
-      return Answer(std::move(done), Persist());
+      return Answer(std::move(done), OnDisk());
   }
   if (!Put(BestKey(leaderboardId, settings_.playerName), clamped))
     return Answer(std::move(done), false);
@@ -238,6 +253,10 @@ bool LocalGameServices::Persist() {
   if (!store_->Dirty()) return true;
   if (persistent_) ++diskWrites_;
   return store_->Flush();
+}
+
+bool LocalGameServices::OnDisk() const {
+  return !store_->Dirty();
 }
 
 bool LocalGameServices::Put(const std::string& key, int value) {

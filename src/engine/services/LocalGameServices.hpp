@@ -46,11 +46,12 @@ class LocalGameServices final : public GameServices {
   void RequestServerAccessCode(bool forceRefresh,
                                std::function<void(std::string code)> done) override;
   /// Signed out, an empty id or a NaN percent answer false. A repeat of an unlocked achievement
-  /// costs a set lookup and the answer, so a report every frame is fine.
+  /// costs a set lookup and the answer, so a report every frame is fine; it writes nothing and
+  /// answers false only while an earlier write is still not on disk.
   void ReportProgress(const std::string& achievementId, double percent,
                       std::function<void(bool ok)> done) override;
-  /// Keeps the best per leaderboard and player, clamped to 32 bits; a lower score answers true
-  /// and changes nothing.
+  /// Keeps the best per leaderboard and player, clamped to 32 bits; a score that is not better
+  /// changes and writes nothing and answers like a repeated unlock.
   void ReportScore(std::int64_t score, const std::string& leaderboardId,
                    std::function<void(bool ok)> done) override;
   void ShowLeaderboard(const std::string& leaderboardId) override;
@@ -77,6 +78,8 @@ class LocalGameServices final : public GameServices {
   /// Writes the store's changes at once. True when the disk (or memory, without a folder) holds
   /// everything; an earlier failed write is retried here.
   bool Persist();
+  /// True when the disk (or memory, without a folder) holds everything, without writing.
+  bool OnDisk() const;
   /// Sets an int key and reports whether the store took it (it refuses over-long keys).
   bool Put(const std::string& key, int value);
   /// Warns about an empty id once per service and kind: a bad call usually comes every frame.

@@ -93,6 +93,7 @@ const LanguageTexts& Texts::English() {
       .Leaderboard = "BEST SCORES",
       .LeaderboardEmpty = "No scores yet",
       .Close = "CLOSE",
+      .Controls = "CONTROLS",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "First Contact"},
           {"TroveoPrimoOmicidio", "First Kill"},

@@ -93,6 +93,7 @@ const LanguageTexts& Texts::French() {
       .Leaderboard = "MEILLEURS SCORES",
       .LeaderboardEmpty = "Aucun score pour l'instant",
       .Close = "FERMER",
+      .Controls = "COMMANDES",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Premier Contact"},
           {"TroveoPrimoOmicidio", "Première Victime"},

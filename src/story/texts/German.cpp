@@ -93,6 +93,7 @@ const LanguageTexts& Texts::German() {
       .Leaderboard = "BESTENLISTE",
       .LeaderboardEmpty = "Noch keine Punkte",
       .Close = "SCHLIESSEN",
+      .Controls = "STEUERUNG",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Erster Kontakt"},
           {"TroveoPrimoOmicidio", "Erster Abschuss"},

@@ -93,6 +93,7 @@ const LanguageTexts& Texts::Italian() {
       .Leaderboard = "MIGLIORI PUNTEGGI",
       .LeaderboardEmpty = "Ancora nessun punteggio",
       .Close = "CHIUDI",
+      .Controls = "COMANDI",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primo Impatto"},
           {"TroveoPrimoOmicidio", "Prima Uccisione"},

@@ -38,6 +38,8 @@ struct LanguageTexts {
   std::array<std::string_view, 1> DonnaMorta2;
   // The screens of the local game services: the unlock notice and the leaderboard panel.
   std::string_view AchievementUnlocked, Leaderboard, LeaderboardEmpty, Close;
+  /// The title of the control layout choice.
+  std::string_view Controls;
   std::array<Achievement, 30> Achievements;
 };
 

@@ -93,6 +93,7 @@ const LanguageTexts& Texts::Spanish() {
       .Leaderboard = "MEJORES PUNTUACIONES",
       .LeaderboardEmpty = "Aún no hay puntuaciones",
       .Close = "CERRAR",
+      .Controls = "CONTROLES",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primer Contacto"},
           {"TroveoPrimoOmicidio", "Primera Baja"},

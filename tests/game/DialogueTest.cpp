@@ -1,0 +1,213 @@
+#include <set>
+#include <string>
+
+#include "engine/data/ComponentInfo.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/ui/Text.hpp"
+#include "story/DialogueManager.hpp"
+#include "story/Localization_System.hpp"
+#include "story/PlayerDialogue.hpp"
+#include "story/texts/Texts.hpp"
+#include "support/GameFixture.hpp"
+
+namespace hb {
+namespace {
+
+class DialogueTest : public test::GameFixture {
+ protected:
+  /// A level with the dialogue manager and the player's subtitle label.
+  void Ready(int level = 1) {
+    Build([&] {
+      gm->Level = level;
+      dm = scene->CreateObject("DialogueManager")->AddComponent<DialogueManager>();
+      GameObject* label = scene->CreateObject("Label", &player->gameObject());
+      subtitle = label->AddComponent<Text>();
+      player->gameObject().AddComponent<PlayerDialogue>()->DialogueTxt = subtitle;
+    });
+    Step();
+  }
+  void Key(const char* name, bool down) {
+    InputEvent e;
+    e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+    e.name = name;
+    engine.input().BeginFrame();
+    engine.input().Apply(e);
+  }
+  /// Seconds until the player's idle remark shows (or -1 within the limit).
+  double SecondsUntilRemark(double limit) {
+    for (int frame = 1; frame <= static_cast<int>(limit * 60); ++frame) {
+      Step();
+      if (!dm->DialoguePlayer.empty()) return frame / 60.0;
+    }
+    return -1;
+  }
+
+  DialogueManager* dm = nullptr;
+  Text* subtitle = nullptr;
+};
+
+TEST_F(DialogueTest, IdleRemarkAfterStandingStillShowsFourSecondsThenWaitsFifteenToNineteen) {
+  Ready();
+  const double first = SecondsUntilRemark(20);
+  EXPECT_NEAR(first, 15.0, 0.05) << "the first countdown is the field's 15 s";
+  const std::set<std::string> remarks(Texts::English().IdleRemarks.begin(),
+                                      Texts::English().IdleRemarks.end());
+  EXPECT_TRUE(remarks.contains(dm->DialoguePlayer)) << dm->DialoguePlayer;
+  Step();
+  EXPECT_EQ(subtitle->text, dm->DialoguePlayer) << "the line shows beside the player";
+  StepSeconds(3.9);
+  EXPECT_FALSE(dm->DialoguePlayer.empty());
+  StepSeconds(0.2);
+  EXPECT_TRUE(dm->DialoguePlayer.empty()) << "a remark stays four seconds";
+  // The next countdown was drawn when the remark began, 15 to 19 s.
+  const double next = SecondsUntilRemark(20) + 4.1;
+  EXPECT_GE(next, 15.0 - 0.05);
+  EXPECT_LE(next, 19.0 + 0.05);
+}
+
+TEST_F(DialogueTest, WalkingResetsTheCountdownAndSequencesSilenceIt) {
+  Ready();
+  StepSeconds(10);
+  Key("Right", true);
+  Step(3);
+  Key("Right", false);
+  Step();
+  EXPECT_GE(dm->TimerIdleDialogue, 15.0f) << "walking draws a fresh 15-19 s countdown";
+  const double after = SecondsUntilRemark(25);
+  EXPECT_GE(after, 15.0 - 0.05);
+  EXPECT_LE(after, 19.0 + 0.05);
+
+  dm->DialoguePlayer.clear();
+  dm->DialogueIdle = false;  // what a dialogue sequence does while it talks
+  dm->TimerIdleDialogue = 1;
+  EXPECT_EQ(SecondsUntilRemark(5), -1) << "no countdown while idle remarks are off";
+}
+
+TEST_F(DialogueTest, SubtitleSpeedSettingSetsTheWaitAfterALine) {
+  struct Case {
+    float setting, wait;
+  } cases[] = {{-1, 2.5f}, {0, 1.5f}, {1, 0.5f}};
+  for (const Case& c : cases) {
+    scene = std::make_unique<Scene>(engine, "Test");
+    store().SetFloat("VelocitàSottotitoli", c.setting);
+    Ready();
+    EXPECT_EQ(dm->VelocitaDialogo, c.wait) << "setting " << c.setting;
+  }
+}
+
+// Every text the screens copy is filled in every language; only the speaker slots (empty until
+// someone talks) and the unused full-power-up word stay empty.
+TEST_F(DialogueTest, EveryTextFieldIsFilledInAllFiveLanguages) {
+  const std::set<std::string> leftEmpty = {
+      "DialoguePlayer", "DialogueFinalBoss",     "DialogueFinalBossCatch",
+      "DialogueDoc1",   "DialogueDipendenteLV3", "IntroTxt",
+      "PowerUpPieno"};
+  for (int language = 0; language < Texts::kLanguages; ++language) {
+    scene = std::make_unique<Scene>(engine, "Test");
+    store().SetInt("SavedLanguage", language);
+    Ready();
+    dm->MenuStart();
+    for (const char* setter :
+         {"VitaMassima", "DroneGiaPresente", "BatteriaCarica", "noDrone", "PotenziamentoInPossesso",
+          "ScudoMassimo", "ArmaRecharge", "MsgOrda", "MsgProssimaOndata"})
+      ASSERT_TRUE(dm->CallOp(setter)) << setter;
+    int checked = 0;
+    for (const FieldInfo& field : dm->Type().fields) {
+      const Json value = field.dump(*dm);
+      if (!value.is_string() || value.get<std::string>().starts_with("@")) continue;
+      if (field.name == "VelocitàSubtitle" || leftEmpty.contains(field.name)) continue;
+      ++checked;
+      EXPECT_FALSE(value.get<std::string>().empty())
+          << "language " << language << ": " << field.name << " is empty";
+    }
+    EXPECT_GE(checked, 30) << "the table found the text fields";
+    EXPECT_FALSE(dm->VelocitaSubtitle.empty());
+    const LanguageTexts& words = Texts::For(language);
+    for (std::string_view line : words.IdleRemarks) EXPECT_FALSE(line.empty()) << language;
+    for (std::string_view line : words.WeaponRemarks) EXPECT_FALSE(line.empty()) << language;
+    for (std::string_view title : words.TitoloMappa) EXPECT_FALSE(title.empty()) << language;
+    for (const auto& a : words.Achievements) EXPECT_FALSE(a.name.empty()) << a.report;
+  }
+}
+
+TEST_F(DialogueTest, TextsKeepTheirExactWordingQuirksIncluded) {
+  struct Case {
+    int language;
+    std::string_view LanguageTexts::*field;
+    std::string_view expected;
+  } cases[] = {
+      {0, &LanguageTexts::Danno, "Resistance"},  // the two gun-shop words hold each other's
+      {0, &LanguageTexts::Resistenza, "Damage"},
+      {0, &LanguageTexts::Usura, "usury"},
+      {0, &LanguageTexts::EndLevelCoin, "COINS COLLECTED\t"},
+      {4, &LanguageTexts::EndLevelCoin, "MÜNZEN GESAMMELT"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Texts::For(c.language).*c.field, c.expected) << "language " << c.language;
+  EXPECT_EQ(Texts::German().TitoloMappa[2], "STOCK 3 WORKSHOPS");
+  EXPECT_EQ(&Texts::For(7), &Texts::English()) << "an unknown language reads English";
+  EXPECT_EQ(&Texts::For(-1), &Texts::English());
+}
+
+TEST_F(DialogueTest, FloorTitleFollowsTheLevelAndArenasHaveNone) {
+  Ready(3);
+  EXPECT_EQ(dm->TitoloMappa, Texts::English().TitoloMappa[2]);
+  scene = std::make_unique<Scene>(engine, "Test");
+  Ready(12);
+  EXPECT_TRUE(dm->TitoloMappa.empty());
+}
+
+class LocaleTest : public test::GameFixture {
+ protected:
+  void Ready(const std::string& deviceLanguage) {
+    engine.device().OverrideLanguage(deviceLanguage);
+    Build([&] { loc = scene->CreateObject("Localization")->AddComponent<Localization_System>(); });
+    Step();
+  }
+  Localization_System* loc = nullptr;
+};
+
+TEST_F(LocaleTest, FirstStartTakesTheDevicesLanguageWhenTheGameHasIt) {
+  struct Case {
+    const char* locale;
+    int stored, expected;
+  } cases[] = {{"it", 0, 1},    {"es-MX", 0, 2}, {"fr_CA", 0, 3}, {"de-AT", 0, 4},
+               {"en-GB", 3, 0}, {"pt", 2, 2},    {"", 3, 3}};
+  for (const Case& c : cases) {
+    scene = std::make_unique<Scene>(engine, "Test");
+    store().SetInt("SavedLanguage", c.stored);
+    store().SetInt("Infunsione", 0);
+    Ready(c.locale);
+    EXPECT_EQ(gm->SavedLanguage, c.expected) << "locale '" << c.locale << "'";
+    EXPECT_EQ(store().GetInt("SavedLanguage"), c.expected) << "locale '" << c.locale << "'";
+  }
+}
+
+TEST_F(LocaleTest, AChosenLanguageIsKeptWhateverTheDeviceSays) {
+  store().SetInt("SavedLanguage", 1);
+  Ready("de-DE");
+  ASSERT_EQ(gm->SavedLanguage, 4);
+  // The player picks Italian in the menu: the menu saves it and switches the device choice off.
+  gm->SavedLanguage = 1;
+  gm->SalvaLingu();
+  loc->LocalizzazioneDisattiva();
+  scene = std::make_unique<Scene>(engine, "Test");
+  Ready("de-DE");
+  EXPECT_EQ(gm->SavedLanguage, 1);
+}
+
+TEST_F(LocaleTest, StoredLanguageOutOfRangeReadsEnglishAndForcedOneWinsUnsaved) {
+  store().SetInt("SavedLanguage", 9);
+  Ready("");
+  EXPECT_EQ(gm->SavedLanguage, 0);
+  scene = std::make_unique<Scene>(engine, "Test");
+  store().SetInt("SavedLanguage", 1);
+  engine.device().ForceLanguage(3);
+  Ready("de");
+  EXPECT_EQ(gm->SavedLanguage, 3);
+  EXPECT_EQ(store().GetInt("SavedLanguage"), 1) << "a language forced for one run is not saved";
+}
+
+}  // namespace
+}  // namespace hb
