@@ -53,6 +53,7 @@
 #include "story/TestoTradotto.hpp"
 #include "ui/AchievementNotice.hpp"
 #include "ui/LeaderboardPanel.hpp"
+#include "ui/TextSheet.hpp"
 #include "story/PlayerDialogue.hpp"
 #include "story/TraduzioneGunShop.hpp"
 #include "ui/FirstLayoutChoice.hpp"
@@ -84,6 +85,7 @@ void RegisterGameComponents() {
   r.Add<TestoTradotto>("TestoTradotto");
   r.Add<AchievementNotice>("AchievementNotice");
   r.Add<LeaderboardPanel>("LeaderboardPanel");
+  r.Add<TextSheet>("TextSheet");
   r.Add<SavedSystem>("SavedSystem");
   r.Add<LoadingBar>("LoadingBar");
   r.Add<MenuScript>("MenuScript");

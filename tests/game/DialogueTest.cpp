@@ -115,7 +115,7 @@ TEST_F(DialogueTest, EveryTextFieldIsFilledInAllFiveLanguages) {
     int checked = 0;
     for (const FieldInfo& field : dm->Type().fields) {
       const Json value = field.dump(*dm);
-      if (!value.is_string() || value.get<std::string>().starts_with("@")) continue;
+      if (field.expected != "a text") continue;  // the texts, not the references
       if (field.name == "VelocitàSubtitle" || leftEmpty.contains(field.name)) continue;
       ++checked;
       EXPECT_FALSE(value.get<std::string>().empty())

@@ -1,0 +1,117 @@
+// The shipped content as the game meets it: every template places and every scene loads and runs
+// without a complaint, and what the services keep survives a restart.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneManager.hpp"
+#include "engine/data/AssetCatalog.hpp"
+#include "engine/services/LocalGameServices.hpp"
+#include "services/ServiceIds.hpp"
+#include "support/GameFixture.hpp"
+
+namespace hb {
+namespace {
+
+/// Warnings and errors logged while alive.
+class Complaints {
+ public:
+  Complaints() {
+    old_ = Log::SetSink([this](Log::Level level, const std::string& line) {
+      if (level != Log::Level::Info) lines.push_back(line);
+    });
+  }
+  ~Complaints() { Log::SetSink(std::move(old_)); }
+  std::vector<std::string> lines;
+
+ private:
+  Log::Sink old_;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& l : lines) all += "\n  " + l;
+  return all;
+}
+
+class ContentTest : public ::testing::Test {
+ protected:
+  ContentTest() {
+    RegisterEngineComponents();
+    RegisterGameComponents();
+    Log::ResetOnce();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("hb-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  ~ContentTest() override { std::filesystem::remove_all(dir_); }
+
+  std::unique_ptr<Engine> NewEngine() {
+    EngineOptions options;
+    options.storeDir = dir_ / "store";
+    return std::make_unique<Engine>(options);
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(ContentTest, EveryTemplatePlacesWithoutAComplaint) {
+  auto engine = NewEngine();
+  const std::filesystem::path root = engine->assets().AssetDir() / "templates";
+  int placed = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".json") continue;
+    std::string name = std::filesystem::relative(entry.path(), root).replace_extension().string();
+    Scene scene(*engine, "Templates");
+    Complaints complaints;
+    scene.BeginBuild();
+    GameObject* o = scene.Instantiate(name);
+    scene.EndBuild();
+    EXPECT_NE(o, nullptr) << name;
+    EXPECT_TRUE(complaints.lines.empty()) << name << ":" << Joined(complaints.lines);
+    ++placed;
+  }
+  EXPECT_GT(placed, 40);
+}
+
+TEST_F(ContentTest, EverySceneLoadsAndRunsTwoSecondsWithoutAComplaint) {
+  auto engine = NewEngine();
+  for (const auto& entry :
+       std::filesystem::directory_iterator(engine->assets().AssetDir() / "scenes")) {
+    if (entry.path().extension() != ".tmj") continue;
+    const std::string name = entry.path().stem().string();
+    Complaints complaints;
+    ASSERT_TRUE(engine->scenes().LoadScene(name)) << name;
+    for (int i = 0; i < 120; ++i) {
+      engine->clock().BeginFrame(1.0 / 60.0);
+      engine->ActiveScene()->Frame();
+    }
+    EXPECT_TRUE(complaints.lines.empty()) << name << ":" << Joined(complaints.lines);
+  }
+}
+
+TEST_F(ContentTest, TheFirstFloorsAchievementSurvivesARestart) {
+  const std::string id = [&] {
+    auto engine = NewEngine();
+    return ServiceIds::Game().Achievement("TrofeoPrimoImpatto");
+  }();
+  {
+    auto engine = NewEngine();
+    ASSERT_TRUE(engine->scenes().LoadScene("Level1"));
+    for (int i = 0; i < 5; ++i) {
+      engine->clock().BeginFrame(1.0 / 60.0);
+      engine->ActiveScene()->Frame();
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "store" / "services.txt"));
+  auto engine = NewEngine();
+  auto* local = dynamic_cast<LocalGameServices*>(&engine->gameServices());
+  ASSERT_NE(local, nullptr);
+  EXPECT_TRUE(local->IsUnlocked(id)) << "starting the first floor unlocked it, and it was kept";
+}
+
+}  // namespace
+}  // namespace hb
