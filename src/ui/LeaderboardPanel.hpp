@@ -20,8 +20,8 @@ class LeaderboardPanel : public Component {
   static void Describe(ComponentInfo<LeaderboardPanel>& info);
 
   Handle<Text> Titolo;
-  Handle<Text> Vuoto;        // shown when there is no score yet
-  Handle<Text> TestoChiudi;  // the close button's word
+  Handle<Text> Vuoto;                                   // shown when there is no score yet
+  Handle<Text> TestoChiudi;                             // the close button's word
   std::vector<Handle<Text>> Posizioni, Nomi, Punteggi;  // one entry per row
   Color Evidenziato{1.0f, 0.85f, 0.3f, 1.0f};           // the player's own row
 
