@@ -24,6 +24,9 @@ struct FieldInfo {
   std::function<Json(const Component&)> dump;
   /// Loads one element of a list field ("Field[2]"); empty for fields that are not lists.
   std::function<void(Component&, size_t, const Json&, LoadContext&)> loadElement;
+  /// Lists only: how many entries the data must give (0: any), and how many it holds.
+  size_t minCount = 0;
+  std::function<size_t(const Component&)> count;
 };
 
 /// One named operation: what delayed calls, animation events and buttons call by name.

@@ -34,8 +34,24 @@ class ComponentInfo {
       f.loadElement = [member](Component& c, size_t i, const Json& j, LoadContext& ctx) {
         FieldCodec<V>::LoadElement(static_cast<T&>(c).*member, i, j, ctx);
       };
+      if constexpr (requires(const V& v) { v.size(); })
+        f.count = [member](const Component& c) {
+          return (static_cast<const T&>(c).*member).size();
+        };
     }
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  /// The list field declared last must hold at least n entries once its object is loaded (a
+  /// template or a map object): code that indexes fixed positions relies on it. A shorter list
+  /// is a load error naming the object and the field.
+  ComponentInfo& atLeast(size_t n) {
+    if (info_.fields.empty() || !info_.fields.back().count) {
+      Log::Error(info_.name, ": atLeast() follows a field that is not a list");
+      return *this;
+    }
+    info_.fields.back().minCount = n;
     return *this;
   }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/TypeInfo.hpp"
 #include "engine/data/FieldCodec.hpp"
@@ -71,7 +72,26 @@ Component* ObjectBuilder::ComponentFor(GameObject& object, const std::string& ke
   if (!create) ctx.Fail("the object has no such component to override");
   if (seen + 1 != index)
     ctx.Fail("component \"" + key + "\" comes before " + type + "#" + std::to_string(seen + 1));
-  return object.AddComponent(type);
+  Component* added = object.AddComponent(type);
+  // Lists with a minimum are checked once the whole template or map is in, after every
+  // override had its chance to fill them.
+  for (const FieldInfo& f : info->fields) {
+    if (f.minCount == 0) continue;
+    std::string field = ctx.field;
+    ctx.field = f.name;
+    Handle<Component> weak = added;
+    ctx.Defer([weak, min = f.minCount, count = f.count](LoadContext& later) {
+      const Component* c = weak.Get();
+      if (!c) return;
+      const size_t n = count(*c);
+      // Name the object as it stands now: a map object may have renamed the template's root.
+      later.object = c->gameObject().Path();
+      if (n < min)
+        later.Fail("needs at least " + std::to_string(min) + " entries, has " + std::to_string(n));
+    });
+    ctx.field = field;
+  }
+  return added;
 }
 
 void ObjectBuilder::SetField(Component& c, const std::string& field, const Json& value,

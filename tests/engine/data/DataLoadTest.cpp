@@ -42,9 +42,21 @@ class Fields : public Component {
   std::vector<Handle<GameObject>> refs;
 };
 
+/// A component that indexes three fixed positions of its list.
+class Three : public Component {
+ public:
+  static void Describe(ComponentInfo<Three>& info) {
+    info.field("points", &Three::points).atLeast(3);
+  }
+  std::vector<Handle<GameObject>> points;
+};
+
 class DataLoadTest : public test::SceneFixture {
  protected:
-  DataLoadTest() { ComponentRegistry::Global().Add<Fields>("Fields"); }
+  DataLoadTest() {
+    ComponentRegistry::Global().Add<Fields>("Fields");
+    ComponentRegistry::Global().Add<Three>("Three");
+  }
   GameObject* Place(const std::string& name, const std::string& json) {
     engine.templates().Add(name, Json::parse(json));
     return scene->Instantiate(name, {1, 2, 0}, 0);
@@ -236,6 +248,41 @@ TEST_F(DataLoadTest, ListOfReferencesGrownByAMapPropertyKeepsEveryEntry) {
   EXPECT_EQ(f->refs[1]->Name(), "H");
   EXPECT_FALSE(f->refs[2]);
   EXPECT_EQ(f->refs[40]->Name(), "Far");
+}
+
+TEST_F(DataLoadTest, AListShorterThanItsMinimumIsALoadErrorAfterTheMapFilledIt) {
+  test::LogCapture log;
+  EXPECT_EQ(Place("short", R"({"name": "S", "components": {"Three": {"points": ["@", "@"]}}})"),
+            nullptr);
+  EXPECT_TRUE(
+      log.Contains("object \"S\", component \"Three\", field \"points\": needs at least 3 "
+                   "entries, has 2"));
+  // A template may leave the list to the map: it counts once the map's overrides are in.
+  engine.templates().Add("Points",
+                         Json::parse(R"({"name": "Points", "components": {"Three": {}}})"));
+  auto point = [](int id, const char* name, Json props) {
+    return Json{{"id", id},
+                {"name", name},
+                {"type", "Points"},
+                {"x", 0},
+                {"y", 0},
+                {"point", true},
+                {"properties", std::move(props)}};
+  };
+  auto ref = [](int i, int id) {
+    return Json{
+        {"name", "Three.points[" + std::to_string(i) + "]"}, {"type", "object"}, {"value", id}};
+  };
+  Json objects = Json::array({point(1, "Full", Json::array({ref(0, 2), ref(1, 2), ref(2, 2)})),
+                              point(2, "Short", Json::array({ref(1, 1)}))});
+  std::string error;
+  ASSERT_TRUE(TiledLoader::Load(*scene, WriteMap("mins", Map(objects)), error)) << error;
+  TiledLoader::Activate(*scene);
+  EXPECT_NE(scene->Find("Full"), nullptr);
+  EXPECT_EQ(scene->Find("Short"), nullptr) << "the short one is left out, the rest loads";
+  EXPECT_TRUE(
+      log.Contains("object \"Short\", component \"Three\", field \"points\": needs at "
+                   "least 3 entries, has 2"));
 }
 
 TEST_F(DataLoadTest, BadMapObjectIsLeftOutAndTheRestLoads) {
