@@ -1,7 +1,11 @@
 #include "enemies/AnimationDext.hpp"
 
+#include "enemies/AnimationRelay.hpp"
+
+#include "enemies/EnemyDrop.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/data/ComponentInfo.hpp"
+#include "engine/time/Random.hpp"
 #include "player/PlayerMove.hpp"
 
 namespace hb {
@@ -10,11 +14,16 @@ void AnimationDext::Describe(ComponentInfo<AnimationDext>& info) {
   info.field("Monster", &AnimationDext::Monster)
       .field("TempoDistruzione", &AnimationDext::TempoDistruzione)
       .field("Sound", &AnimationDext::Sound)
+      .atLeast(5)
       .field("SoundStep", &AnimationDext::SoundStep)
       .field("radius", &AnimationDext::radius)
       .field("randomRicompensa", &AnimationDext::randomRicompensa)
       .field("PlayerScript", &AnimationDext::PlayerScript)
       .field("DoorOpen", &AnimationDext::DoorOpen)
+      .field("ShootPosBigZ", &AnimationDext::ShootPosBigZ)
+      .field("AttivaSoundMonster", &AnimationDext::AttivaSoundMonster)
+      .field("Sources2", &AnimationDext::Sources2)
+      .field("PigDestry", &AnimationDext::PigDestry)
       .op("Dext", &AnimationDext::Dext)
       .op("Fade", &AnimationDext::Fade)
       .op("DoorOpenOff", &AnimationDext::DoorOpenOff)
@@ -22,16 +31,51 @@ void AnimationDext::Describe(ComponentInfo<AnimationDext>& info) {
       .op("BigAudoS", &AnimationDext::BigAudoS)
       .op("AudoHit", &AnimationDext::AudoHit)
       .op("AudoDex", &AnimationDext::AudoDex)
-      .op("AudioColpire", &AnimationDext::AudioColpire);
+      .op("AudioColpire", &AnimationDext::AudioColpire)
+      .op("SpwnObject", &AnimationDext::SpwnObject)
+      .op("Shoot", &AnimationDext::Shoot)
+      .op("ShootDroideSmall", &AnimationDext::ShootDroideSmall)
+      .op("SoundPig", &AnimationDext::SoundPig)
+      .op("BigMonsterUlulato", &AnimationDext::BigMonsterUlulato)
+      .op("pigDext", &AnimationDext::pigDext);
 }
 
 void AnimationDext::Start() {
   PlayerScript = FindObjectOfType<PlayerMove>();
+  if (AttivaSoundMonster) InvokeRepeating("BigMonsterUlulato", 1.0f, 10.0f);
+}
+
+void AnimationDext::SpwnObject() {
+  EnemyDrop::Drop(*this, true);
+}
+
+void AnimationDext::Shoot() {
+  Instantiate("EnemyBullet", transform().Position(), transform().Rotation());
+}
+
+void AnimationDext::ShootDroideSmall() {
+  Instantiate("EnemyBullet", transform().Position(), transform().Rotation());
+  Play(2, 0.5f);
+}
+
+void AnimationDext::SoundPig() {
+  if (Sound.empty()) return;
+  Play(static_cast<size_t>(Random::Range(0, static_cast<int>(Sound.size()))), 0.7f);
+}
+
+void AnimationDext::BigMonsterUlulato() {
+  AudioSource* s = Sources2.Get();
+  if (!s || Sound.size() <= 4) return;
+  s->clip = Sound[4];
+  s->Play();
+}
+
+void AnimationDext::pigDext() {
+  if (AudioSource* s = PigDestry.Get()) s->Play();
 }
 
 void AnimationDext::Dext() {
-  GameObject* target = Monster.Get();
-  Destroy(target ? target : &gameObject(), TempoDistruzione);
+  AnimationRelay::RemoveAfter(*this, Monster.Get(), TempoDistruzione);
 }
 
 void AnimationDext::Fade() {
@@ -39,15 +83,11 @@ void AnimationDext::Fade() {
 }
 
 void AnimationDext::DoorOpenOff() {
-  if (GameObject* d = DoorOpen.Get()) d->transform().SetPosition({100000, 100000, 10000});
+  AnimationRelay::OutOfPlay(DoorOpen.Get());
 }
 
 void AnimationDext::Play(size_t clip, float volume) {
-  AudioSource* s = SoundStep.Get();
-  if (!s || clip >= Sound.size() || !Sound[clip]) return;
-  s->clip = Sound[clip];
-  s->Play();
-  s->volume = volume;
+  AnimationRelay::Play(SoundStep.Get(), Sound, clip, volume);
 }
 
 }  // namespace hb

@@ -12,8 +12,8 @@ class ComponentInfo;
 class AudioSource;
 class PlayerMove;
 
-/// The relay on enemy, door and effect animations: the frames that remove the object, play its
-/// sounds and end the player's teleport.
+/// The relay on enemy, door and effect animations: the frames that remove the object, drop the
+/// reward, fire, play its sounds and end the player's teleport.
 class AnimationDext : public Component {
  public:
   static void Describe(ComponentInfo<AnimationDext>& info);
@@ -26,8 +26,19 @@ class AnimationDext : public Component {
   int randomRicompensa = 0;
   Handle<PlayerMove> PlayerScript;
   Handle<GameObject> DoorOpen;
+  Handle<GameObject> ShootPosBigZ;  // the giant zombie's muzzle
+  bool AttivaSoundMonster = false;  // roar every 10 s from 1 s after the start
+  Handle<AudioSource> Sources2;     // the roar's source
+  Handle<AudioSource> PigDestry;
 
   void Start() override;
+  /// The death drop, with the blood splash.
+  void SpwnObject();
+  void Shoot();
+  void ShootDroideSmall();
+  void SoundPig();
+  void BigMonsterUlulato();
+  void pigDext();
   void Dext();
   void Fade();
   void DoorOpenOff();

@@ -6,11 +6,28 @@
 #include "bosses/Final_Boss.hpp"
 #include "bosses/Turret_Boss.hpp"
 #include "camera/CameraShake.hpp"
+#include "enemies/Ai_Zombie.hpp"
+#include "enemies/AnimationDestroy.hpp"
 #include "enemies/AnimationDext.hpp"
+#include "enemies/ColliderVideocamera.hpp"
 #include "enemies/DestroyDaAnimazione.hpp"
+#include "enemies/DexScript.hpp"
+#include "enemies/EnemyAI.hpp"
+#include "enemies/EnemyBulletScript.hpp"
+#include "enemies/EnemyPointShoot.hpp"
+#include "enemies/Enemy_Ai_WitchPath.hpp"
 #include "enemies/HazardCycle.hpp"
 #include "enemies/HazardPatrol.hpp"
+#include "enemies/NavMeshPat.hpp"
+#include "enemies/RandomRadius.hpp"
+#include "enemies/RobotAnimationScript.hpp"
+#include "enemies/ShotingBewiure.hpp"
+#include "enemies/SpawnEnemy.hpp"
+#include "enemies/Teleport.hpp"
 #include "enemies/TrainingTarget.hpp"
+#include "enemies/TurretScript.hpp"
+#include "enemies/VideoCameraScript.hpp"
+#include "enemies/ZomieEatCollider.hpp"
 #include "engine/core/EngineComponents.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "game/GameManager.hpp"
@@ -93,6 +110,14 @@ void RegisterGameComponents() {
   r.Add<ScudoAniimationEvent>("ScudoAniimationEvent");
   r.Add<AnimationEvents>("AnimationEvents");
   r.Add<AnimationDext>("AnimationDext");
+  r.Add<Ai_Zombie>("Ai_Zombie");
+  r.Add<Enemy_Ai_WitchPath>("Enemy_Ai_WitchPath");
+  r.Add<ZomieEatCollider>("ZomieEatCollider");
+  r.Add<EnemyAI>("EnemyAI");
+  r.Add<NavMeshPat>("NavMeshPat");
+  r.Add<RobotAnimationScript>("RobotAnimationScript");
+  r.Add<AnimationDestroy>("AnimationDestroy");
+  r.Add<DexScript>("DexScript");
   r.Add<DestroyDaAnimazione>("DestroyDaAnimazione");
   r.Add<Blood>("Blood");
   r.Add<ShieldGift>("ShieldGift");
@@ -132,6 +157,15 @@ void RegisterGameComponents() {
   r.Add<MirinoExplosionScript>("MirinoExplosionScript");
   r.Add<Final_Boss>("Final_Boss");
   r.Add<Turret_Boss>("Turret_Boss");
+  r.Add<EnemyBulletScript>("EnemyBulletScript");
+  r.Add<EnemyPointShoot>("EnemyPointShoot");
+  r.Add<ShotingBewiure>("ShotingBewiure");
+  r.Add<TurretScript>("TurretScript");
+  r.Add<VideoCameraScript>("VideoCameraScript");
+  r.Add<ColliderVideocamera>("ColliderVideocamera");
+  r.Add<SpawnEnemy>("SpawnEnemy");
+  r.Add<Teleport>("Teleport");
+  r.Add<RandomRadius>("RandomRadius");
 }
 
 }  // namespace hb

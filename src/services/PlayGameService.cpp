@@ -152,6 +152,8 @@ void PlayGameService::OnSignedIn(const SignInResult& result) {
 }
 
 void PlayGameService::Report(const std::string& report) {
+  // Some reports come every frame (a camera that sees the player): keep only the latest.
+  if (reported_.size() >= kReportedKept) reported_.erase(reported_.begin());
   reported_.push_back(report);
   const std::string& id = ServiceIds::Game().Achievement(report);
   if (id.empty()) Log::WarnOnce("service-id:" + report, "no achievement id for ", report);
@@ -198,8 +200,12 @@ void PlayGameService::AchievementUnlocked(const std::string& achievementId) {
                   "' has no AchievementNotice; no unlock notice shows");
     return;
   }
+  // Notices that come together stack upwards instead of covering each other.
+  int row = 0;
+  for (auto& o : scene().Objects())
+    if (o.get() != shown && !o->IsBeingDestroyed() && o->GetComponent<AchievementNotice>()) ++row;
   const std::string& report = ServiceIds::Game().ReportOf(achievementId);
-  notice->Show(LanguageIndex(), report.empty() ? achievementId : report);
+  notice->Show(LanguageIndex(), report.empty() ? achievementId : report, row);
 }
 
 void PlayGameService::ShowLeaderboard(const std::string& leaderboardId,

@@ -85,7 +85,8 @@ class PlayGameService : public Component, public ServiceOverlay {
   void ShowLeaderboard(const std::string& leaderboardId,
                        const std::vector<LeaderboardEntry>& entries) override;
 
-  /// What was reported in this scene, in order (for tests and the state dump).
+  /// What was reported in this scene, in order, the latest kReportedKept (for tests).
+  static constexpr size_t kReportedKept = 256;
   const std::vector<std::string>& Reported() const { return reported_; }
   int LastScore() const { return lastScore_; }
   // What the labels show (or would show, with the labels hidden).

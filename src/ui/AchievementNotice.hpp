@@ -8,6 +8,7 @@ namespace hb {
 
 template <class T>
 class ComponentInfo;
+class RectTransform;
 class Text;
 
 /// The small banner that says an achievement was unlocked: a heading and the achievement's name
@@ -16,11 +17,13 @@ class AchievementNotice : public Component {
  public:
   static void Describe(ComponentInfo<AchievementNotice>& info);
 
-  Handle<Text> Titolo;  // "Achievement unlocked"
-  Handle<Text> Nome;    // the achievement's name
+  Handle<Text> Titolo;             // "Achievement unlocked"
+  Handle<Text> Nome;               // the achievement's name
+  Handle<RectTransform> Pannello;  // the banner, raised a row for each notice still showing
+  float Riga = 170;                // canvas units between two stacked notices
 
-  /// Fills the texts for the report's achievement ("TroveoPrimoOmicidio").
-  void Show(int language, std::string_view report);
+  /// Fills the texts for the report's achievement ("TroveoPrimoOmicidio"); row 0 is the lowest.
+  void Show(int language, std::string_view report, int row = 0);
 };
 
 }  // namespace hb

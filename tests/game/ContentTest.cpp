@@ -65,6 +65,9 @@ TEST_F(ContentTest, EveryTemplatePlacesWithoutAComplaint) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (entry.path().extension() != ".json") continue;
     std::string name = std::filesystem::relative(entry.path(), root).replace_extension().string();
+    // Completed only by the map that places it (its spawn points are map objects); the scene
+    // pass below loads it where it is used.
+    if (name == "enemies/Ambush") continue;
     Scene scene(*engine, "Templates");
     Complaints complaints;
     scene.BeginBuild();

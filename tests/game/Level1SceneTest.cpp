@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "enemies/EnemyLife.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/platform/Runner.hpp"
 #include "player/Bullet2.hpp"
@@ -28,9 +29,13 @@ class Level1SceneTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
-  /// Loads Level1 and prepares a runner over an input script.
-  void Start(const std::string& script) {
+  /// Loads Level1 and prepares a runner over an input script; the controls tests walk the floor
+  /// without its enemies, whose nearness turns the character toward them.
+  void Start(const std::string& script, bool enemies = false) {
     ASSERT_TRUE(engine_->scenes().LoadScene("Level1"));
+    if (!enemies)
+      for (auto& o : engine_->ActiveScene()->Objects())
+        if (o->GetComponent<EnemyLife>()) engine_->ActiveScene()->Destroy(o.get());
     std::filesystem::path file = dir_ / "input.txt";
     std::ofstream(file) << script;
     Runner::Options run;
@@ -144,6 +149,35 @@ TEST_F(Level1SceneTest, WalkGetHitDieAndComeBackAtTheCheckpointWithFullHealth) {
   Frames(60);
   EXPECT_FALSE(Player()->Sospeso);
   EXPECT_FALSE(Player()->StopPlayer);
+}
+
+TEST_F(Level1SceneTest, TheBaysZombiesComeAndThePlayerShootsThemDown) {
+  // One joystick chosen before; the player stands at the landing and holds the fire button
+  // while aim assist turns the gun on the nearest zombie.
+  engine_->store().SetInt("SelectJoypad", 1);
+  Start("30 pad axis righttrigger 1\n", true);
+  auto zombiesLeft = [&] {
+    int n = 0;
+    for (auto& o : engine_->ActiveScene()->Objects())
+      if (auto* z = o->GetComponent<EnemyLife>(); z && z->Vivo && o->Name() == "Zombie1L") ++n;
+    return n;
+  };
+  ASSERT_EQ(zombiesLeft(), 2);
+  const Vec3 start = Player()->transform().Position();
+  float closest = 1e9f;
+  for (int f = 0; f < 60 * 20 && zombiesLeft() > 0; ++f) {
+    Frames(1);
+    for (auto& o : engine_->ActiveScene()->Objects())
+      if (o->Name() == "Zombie1L") {
+        const Vec3 z = o->transform().Position();
+        closest = std::min(closest, Vec2::Distance({z.x, z.y}, {start.x, start.y}));
+      }
+  }
+  EXPECT_EQ(zombiesLeft(), 0) << "both zombies fall to the blaster";
+  EXPECT_LT(closest, 5.0f) << "they came for the player from six units away";
+  EXPECT_EQ(Manager()->EnemyConteggio, 2);
+  EXPECT_GE(Manager()->Punteggio, 200) << "each kill scores 100 to 249";
+  EXPECT_EQ(Manager()->zombi, 2);
 }
 
 }  // namespace

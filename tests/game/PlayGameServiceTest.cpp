@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/services/LocalAuthService.hpp"
 #include "engine/services/LocalGameServices.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "services/ServiceIds.hpp"
 #include "story/texts/Texts.hpp"
@@ -131,6 +132,19 @@ TEST_F(PlayGameServiceTest, FirstKillOfATargetShowsTheUnlockNoticeInTheGamesLang
   EXPECT_EQ(notice->Nome->text, Texts::AchievementName(1, "TroveoPrimoOmicidio"));
   StepSeconds(4);
   EXPECT_EQ(Find<AchievementNotice>(), nullptr) << "the notice goes by itself";
+}
+
+TEST_F(PlayGameServiceTest, NoticesThatComeTogetherStackUpwards) {
+  Ready();
+  service->TrofeoSlime();
+  service->TrofeoPianta();
+  Step();
+  std::vector<float> heights;
+  for (auto& o : scene->Objects())
+    if (auto* n = o->GetComponent<AchievementNotice>())
+      heights.push_back(n->Pannello->anchoredPosition.y);
+  ASSERT_EQ(heights.size(), 2u);
+  EXPECT_FLOAT_EQ(heights[1] - heights[0], 170.0f);
 }
 
 TEST_F(PlayGameServiceTest, ScoreReachesTheLeaderboardPanelWhichStopsTheGameWhileOpen) {

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Level1, the docking ring: five rooms from the docking bay to the lab, each with its hazards.
+"""Level1, the docking ring: five rooms from the docking bay to the lab, each with its hazards
+and its enemies: two walkers in the bay, zombies feeding in the power room, a robot patrol on
+the maintenance deck, an ambush in the lab and droids in the far hold.
 
 Run from the project root: python3 tools/maps/level1.py (writes assets/scenes/Level1.tmj).
 """
@@ -46,26 +48,16 @@ for c, r, kind in [(3, 3, "crate"), (4, 3, "crate"), (3, 4, "barrel"), (13, 10, 
     L.put(kind, c, r)
 
 # The level's own systems.
-player = L.obj("Player", 6, 7, "Player")
-L.obj("GameManager", 1, 1, "GameManager", {
-    "GameManager.Level": 1, "GameManager.Prossimolivello": "Level2",
-    "GameManager.TitoloMappa": "Docking Ring", "GameManager.TempoDiAttesaDeath": 0.6,
-    "GameManager.SecondaStellaMassimoNemici": 5, "GameManager.SecondaStellaMassimoCoin": 50,
-    "GameManager.SecondaStellaMassimoMorti": 3, "GameManager.TerzaStellaMassimoNemici": 10,
-    "GameManager.TerzaStellaMassimoCoin": 100, "GameManager.TerzaStellaMassimoMorti": 1},
-    anywhere=True)
-L.obj("LevelServices", 1, 2, "LevelServices", anywhere=True)
-L.obj("MainCamera", 6, 7, "MainCamera", {"FollowCamera.Follow": Ref(player)}, anywhere=True)
-L.obj("ui/Controls", 1, 3, "Controls", anywhere=True)
-L.obj("ui/HUD", 1, 4, "HUD", anywhere=True)
+L.systems((6, 7), 1, "Level2", "Docking Ring", ((5, 50, 3), (10, 100, 1)))
 
 # A: a short training range with coins, a heart and a fragment on the way.
 for c in (8, 9, 10):
     L.obj("Coin", c, 9)
 L.obj("pickups/Heart", 3, 9)
 L.obj("pickups/HeartFragment", 5, 10)
-L.obj("Target", 12, 4)
-L.obj("Target", 11, 10)
+# Two walkers come for the player as soon as he lands.
+L.obj("Zombie1L", 12, 4)
+L.obj("Zombie1L", 12, 10)
 
 # A: a plasma ball drifting across the bay.
 L.obj("hazards/PlasmaBall", 10, 3, props={"HazardPatrol.travel": "0,-6", "HazardPatrol.speed": 2.5})
@@ -82,6 +74,11 @@ L.obj("hazards/SteamVent", 31, 4, props={"HazardCycle.startOffset": 1.3})
 L.obj("hazards/SteamVent", 36, 8, props={"HazardCycle.startOffset": 2.6})
 L.obj("Checkpoint", 30, 13)
 L.obj("pickups/EmpPickup", 37, 11)
+# A turret guards the power room's far end.
+L.obj("enemies/Turret", 36, 6)
+# Zombies feeding in the power room: they wake when the player walks up to them.
+for c, r in [(33, 4), (35, 12), (26, 11)]:
+    L.obj("Zombie2L", c, r, props={"Ai_Zombie.ZombieAttivo": False})
 L.obj("pickups/HealingStation", 24, 4)
 for c in (30, 31, 32):
     L.obj("Coin", c, 7)
@@ -94,8 +91,13 @@ L.obj("hazards/SawBlade", 36, 22, props={"HazardPatrol.travel": "0,-5", "HazardP
 L.obj("hazards/Droid", 22, 26, props={"HazardPatrol.travel": "10,0"})
 L.obj("hazards/PlasmaBall", 27, 30, props={"HazardPatrol.travel": "10,0", "HazardPatrol.speed": 3.5})
 L.obj("pickups/KeyCard1", 40, 22)
-L.obj("Target", 33, 25)
-L.obj("Target", 38, 25)
+# A security camera looks down on the deck from its north wall, by the corridor from B.
+L.obj("enemies/SecurityCamera", 25, 20, anywhere=True)
+# The robot patrol: each walks back to its post when the player gets away.
+for c, r in [(34, 25), (38, 29)]:
+    post = L.obj("", c, r, f"Post{c}")
+    L.obj("MonsterDistance_ORDA/Enemy_Robot", c, r,
+          props={"Enemy_Ai_WitchPath.Destination": Ref(post)})
 
 # D: the lab, where something grows through the floor.
 L.obj("Checkpoint", 11, 25)
@@ -104,11 +106,20 @@ L.obj("hazards/Tentacle", 6, 26, props={"HazardCycle.startOffset": 1.2})
 L.obj("hazards/Tentacle", 3, 29, props={"HazardCycle.startOffset": 2.0})
 L.obj("hazards/Droid", 3, 31, props={"HazardPatrol.travel": "3,0", "HazardPatrol.speed": 1.0})
 L.obj("pickups/SpecialStation15", 5, 21)
+# The lab's ambush: walking in from the corridor fills the room with zombies.
+points = [L.obj("", c, r, f"Spawn{i}") for i, (c, r) in enumerate(
+    [(2, 21), (6, 21), (2, 24), (5, 24), (3, 27), (5, 28), (2, 30), (5, 30), (4, 32), (7, 27),
+     (7, 22)])]
+L.obj("enemies/Ambush", 8, 25, "Ambush", w=2, h=3,
+      props={f"SpawnEnemy.SpawnPoint[{i}]": Ref(p) for i, p in enumerate(points)})
 
 # E: the far hold.
 L.obj("Checkpoint", 47, 25)
 L.obj("hazards/Droid", 48, 22, props={"HazardPatrol.travel": "5,0"})
-L.obj("hazards/Droid", 52, 29, props={"HazardPatrol.travel": "-5,0"})
+for c, r, kind in [(52, 29, "Enemy_Droide"), (51, 22, "Enemy_Droide_Red")]:
+    post = L.obj("", c, r, f"Post{c}")
+    L.obj("MonsterDistance_ORDA/" + kind, c, r,
+          props={"Enemy_Ai_WitchPath.Destination": Ref(post)})
 for c in range(49, 52):
     L.obj("hazards/ElectricFloor", c, 26)
 

@@ -69,6 +69,26 @@ class Level:
         self.objects.append(o)
         return oid
 
+    def systems(self, start, level, next_level, title, stars):
+        """A floor's own systems: the player at start (c, r), the game state, the services, the
+        camera on the player, the controls and the HUD. stars: the second and third stars'
+        limits, (enemies, coins, deaths) each. Returns the player's object id."""
+        player = self.obj("Player", *start, "Player")
+        (e2, c2, d2), (e3, c3, d3) = stars
+        self.obj("GameManager", 1, 1, "GameManager", {
+            "GameManager.Level": level, "GameManager.Prossimolivello": next_level,
+            "GameManager.TitoloMappa": title, "GameManager.TempoDiAttesaDeath": 0.6,
+            "GameManager.SecondaStellaMassimoNemici": e2, "GameManager.SecondaStellaMassimoCoin": c2,
+            "GameManager.SecondaStellaMassimoMorti": d2, "GameManager.TerzaStellaMassimoNemici": e3,
+            "GameManager.TerzaStellaMassimoCoin": c3, "GameManager.TerzaStellaMassimoMorti": d3},
+            anywhere=True)
+        self.obj("LevelServices", 1, 2, "LevelServices", anywhere=True)
+        self.obj("MainCamera", *start, "MainCamera", {"FollowCamera.Follow": Ref(player)},
+                 anywhere=True)
+        self.obj("ui/Controls", 1, 3, "Controls", anywhere=True)
+        self.obj("ui/HUD", 1, 4, "HUD", anywhere=True)
+        return player
+
     def build(self):
         w, h = self.w, self.h
         walls = set()

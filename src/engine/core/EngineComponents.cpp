@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/data/ComponentInfo.hpp"
+#include "engine/nav/AIDestinationSetter.hpp"
+#include "engine/nav/AIPath.hpp"
+#include "engine/nav/Seeker.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/PolygonCollider2D.hpp"
@@ -45,6 +48,9 @@ void RegisterEngineComponents() {
   r.Add<ScrollRect>("ScrollRect");
   r.Add<CanvasGroup>("CanvasGroup");
   r.Add<RectMask2D>("RectMask2D");
+  r.Add<Seeker>("Seeker");
+  r.Add<AIPath>("AIPath");
+  r.Add<AIDestinationSetter>("AIDestinationSetter");
 }
 
 }  // namespace hb

@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/TypeInfo.hpp"
 #include "engine/data/TemplateLibrary.hpp"
+#include "engine/nav/NavSystem.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderWorld.hpp"
 #include "engine/services/MainThreadQueue.hpp"
@@ -18,7 +19,8 @@ Scene::Scene(Engine& engine, std::string name)
       name_(std::move(name)),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       render_(std::make_unique<RenderWorld>(*this)),
-      ui_(std::make_unique<UiWorld>(*this)) {}
+      ui_(std::make_unique<UiWorld>(*this)),
+      nav_(std::make_unique<NavSystem>(*this)) {}
 
 Scene::~Scene() {
   // Tear down without callbacks into game code: the scene is simply dropped.
@@ -262,6 +264,9 @@ void Scene::BeginFrame() {
   // Platform answers after the starts, so a component woken this frame is ready for them, and
   // before the pointer events, so a screen they open can take this frame's touches.
   engine_.mainThread().Drain();
+  // Path answers after the starts (a request made in Start is answered before the first
+  // physics step) and before anything of this frame moves.
+  nav_->Step();
   // Pointer events before the fixed steps, so a button pressed this frame acts this frame.
   ui_->ProcessEvents();
 }
@@ -333,8 +338,6 @@ void Scene::Teardown(Component& c) {
 
 void Scene::RemoveComponent(Component* c) {
   Teardown(*c);
-  auto& typed = byType_[c->type_];
-  typed.erase(std::remove(typed.begin(), typed.end(), c), typed.end());
   orderDirty_ = true;
   c->removed_ = true;
   auto& comps = c->owner_->components_;
@@ -350,16 +353,14 @@ void Scene::RemoveObject(GameObject* object) {
   while (!object->transform().Children().empty())
     RemoveObject(&object->transform().Children().back()->gameObject());
   for (auto& c : object->components_) Teardown(*c);
+  // The type and tag lists drop it when the frame's removals are compacted below: erasing
+  // from lists thousands long, once per removed bullet, cost more than the rest of the frame.
   for (auto& c : object->components_) {
-    auto& typed = byType_[c->type_];
-    typed.erase(std::remove(typed.begin(), typed.end(), c.get()), typed.end());
     c->destroyRequested_ = true;
     c->removed_ = true;
   }
   orderDirty_ = true;
   object->destroyRequested_ = true;
-  auto& tagged = tags_[object->tag_];
-  tagged.erase(std::remove(tagged.begin(), tagged.end(), object), tagged.end());
   object->transform().SetParent(nullptr, false);
   deadObjects_.insert(object);
 }
@@ -383,7 +384,10 @@ void Scene::EndFrame() {
     ordered_.erase(std::remove_if(ordered_.begin(), ordered_.end(), gone), ordered_.end());
     added_.erase(std::remove_if(added_.begin(), added_.end(), gone), added_.end());
     deferred_.erase(std::remove_if(deferred_.begin(), deferred_.end(), gone), deferred_.end());
+    for (auto& [type, list] : byType_) std::erase_if(list, gone);
     if (!deadObjects_.empty()) {
+      for (auto& [tag, list] : tags_)
+        std::erase_if(list, [this](GameObject* o) { return deadObjects_.count(o) != 0; });
       objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                     [this](auto& p) { return deadObjects_.count(p.get()) != 0; }),
                      objects_.end());

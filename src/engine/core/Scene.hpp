@@ -14,6 +14,7 @@
 namespace hb {
 
 class Engine;
+class NavSystem;
 class PhysicsWorld;
 class RenderWorld;
 class UiWorld;
@@ -35,6 +36,8 @@ class Scene {
   RenderWorld& render() { return *render_; }
   /// The interface: canvases, their drawing and the pointer events.
   UiWorld& ui() { return *ui_; }
+  /// Path-finding: the walkable grid and the queue of path requests.
+  NavSystem& nav() { return *nav_; }
 
   /// Creates an empty object (active) under an optional parent.
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -121,6 +124,7 @@ class Scene {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<RenderWorld> render_;
   std::unique_ptr<UiWorld> ui_;
+  std::unique_ptr<NavSystem> nav_;
   int buildDepth_ = 0;
   uint64_t nextSeq_ = 1;
   bool orderDirty_ = false;

@@ -50,6 +50,9 @@ class Animator : public Component {
   void OnDisable() override;
 
  private:
+  friend class RenderWorld;
+  /// Whether the render world holds it: it ticks only while it does.
+  bool inWorld_ = false;
   struct Value {
     float f = 0;
     bool trigger = false;

@@ -42,9 +42,11 @@ void RenderWorld::Remove(TileMapRenderer& r) {
 }
 void RenderWorld::Add(Animator& a) {
   animators_.push_back(&a);
+  a.inWorld_ = true;
 }
 void RenderWorld::Remove(Animator& a) {
   Erase(animators_, &a);
+  a.inWorld_ = false;
 }
 void RenderWorld::Add(FollowCamera& c) {
   cameras_.push_back(&c);
@@ -55,9 +57,11 @@ void RenderWorld::Remove(FollowCamera& c) {
 
 void RenderWorld::Animate() {
   const Clock& clock = scene_.engine().clock();
-  std::vector<Animator*> list = animators_;  // events may add or remove animators
-  for (Animator* a : list) {
-    if (std::find(animators_.begin(), animators_.end(), a) == animators_.end()) continue;
+  // Events may add or remove animators: those added wait for the next frame, those removed
+  // are skipped (nothing is freed before the end of the frame, so the pointers stay good).
+  animating_ = animators_;
+  for (Animator* a : animating_) {
+    if (!a->inWorld_) continue;
     if (a->IsActiveAndEnabled()) a->Tick(clock.DeltaTime(), clock.UnscaledDeltaTime());
   }
 }

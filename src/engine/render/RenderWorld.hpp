@@ -43,6 +43,7 @@ class RenderWorld {
   std::vector<SpriteRenderer*> sprites_;
   std::vector<TileMapRenderer*> tiles_;
   std::vector<Animator*> animators_;
+  std::vector<Animator*> animating_;  // this frame's list, its storage reused
   std::vector<FollowCamera*> cameras_;
 };
 

@@ -1,0 +1,24 @@
+#include "enemies/ColliderVideocamera.hpp"
+
+#include "enemies/VideoCameraScript.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/data/ComponentInfo.hpp"
+#include "engine/physics/Collider2D.hpp"
+
+namespace hb {
+
+void ColliderVideocamera::Describe(ComponentInfo<ColliderVideocamera>& info) {
+  info.field("Camera", &ColliderVideocamera::Camera);
+}
+
+void ColliderVideocamera::OnTriggerEnter(Collider2D& other) {
+  if (!other.gameObject().CompareTag("Player")) return;
+  if (VideoCameraScript* cam = Camera.Get()) cam->Dentro = true;
+}
+
+void ColliderVideocamera::OnTriggerExit(Collider2D& other) {
+  if (!other.gameObject().CompareTag("Player")) return;
+  if (VideoCameraScript* cam = Camera.Get()) cam->Dentro = false;
+}
+
+}  // namespace hb

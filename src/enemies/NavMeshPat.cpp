@@ -1,0 +1,27 @@
+#include "enemies/NavMeshPat.hpp"
+
+#include <cmath>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/data/ComponentInfo.hpp"
+#include "engine/nav/AIPath.hpp"
+#include "engine/render/Animator.hpp"
+
+namespace hb {
+
+void NavMeshPat::Describe(ComponentInfo<NavMeshPat>& info) {
+  info.field("aiPath", &NavMeshPat::aiPath).field("anim", &NavMeshPat::anim);
+}
+
+void NavMeshPat::Update() {
+  AIPath* agent = aiPath.Get();
+  Animator* a = anim.Get();
+  if (!agent || !a) return;
+  Transform& t = a->transform();
+  const Vec3 s = t.LocalScale();
+  const float sign = agent->desiredVelocity().x >= 0.01f ? 1.0f : -1.0f;
+  t.SetLocalScale({sign * std::abs(s.x), s.y, s.z});
+  a->SetBool("run", agent->velocity().x != 0);
+}
+
+}  // namespace hb
