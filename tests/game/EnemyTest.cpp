@@ -2,11 +2,14 @@
 
 #include "enemies/Ai_Zombie.hpp"
 #include "enemies/AnimationDext.hpp"
+#include "enemies/EnemyAI.hpp"
 #include "enemies/Enemy_Ai_WitchPath.hpp"
 #include "enemies/RobotAnimationScript.hpp"
 #include "enemies/ZomieEatCollider.hpp"
 #include "engine/nav/AIDestinationSetter.hpp"
 #include "engine/nav/AIPath.hpp"
+#include "engine/nav/NavSystem.hpp"
+#include "engine/nav/Seeker.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -276,6 +279,29 @@ TEST_F(EnemyTest, RemovalWaitsForTheRelaysDelay) {
   EXPECT_EQ(Count("Corpse"), 1);
   StepSeconds(0.2);
   EXPECT_EQ(Count("Corpse"), 0);
+}
+
+TEST_F(EnemyTest, SimpleFollowerAsksTwiceASecondNeverTwiceAtOnceAndPushesAlongItsPath) {
+  EnemyAI* ai = nullptr;
+  Ready([&] {
+    GameObject* o = scene->CreateObject("Follower");
+    o->transform().SetPosition({6, 0, 0});
+    o->AddComponent<Rigidbody2D>();
+    o->AddComponent<Seeker>();
+    ai = o->AddComponent<EnemyAI>();
+    ai->nexwaypointDistance = 0.5f;
+  });
+  const uint64_t first = scene->nav().TotalSearches();
+  StepSeconds(1.0);
+  const uint64_t searched = scene->nav().TotalSearches() - first;
+  EXPECT_GE(searched, 2u);
+  EXPECT_LE(searched, 3u) << "one request every half second";
+  EXPECT_LT(ai->rb->Position().x, 5.5f) << "pushed toward the player at the origin";
+  EXPECT_LT(ai->rb->Velocity().x, 0.0f);
+  const size_t kept = ai->patch.vectorPath.size();
+  ASSERT_GT(kept, 0u);
+  ai->OnPathComplete(Path{.error = true});
+  EXPECT_EQ(ai->patch.vectorPath.size(), kept) << "a failed search keeps the old path";
 }
 
 }  // namespace

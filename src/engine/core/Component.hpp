@@ -87,6 +87,8 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class SequenceRunner;
+  int sequenceCount_ = 0;  // its sequences still running: a removal with none skips the search
   GameObject* owner_ = nullptr;
   const TypeInfo* type_ = nullptr;
   uint64_t seq_ = 0;  // creation order within the scene

@@ -68,6 +68,7 @@ uint64_t SequenceRunner::Start(Sequence seq, Component* owner) {
   e.root = h;
   e.leaf = h;
   e.owner = owner;
+  if (owner) ++owner->sequenceCount_;
   entries_.emplace(id, e);
   Run(id);
   return entries_.count(id) ? id : 0;
@@ -102,6 +103,7 @@ void SequenceRunner::Run(uint64_t id) {
 
 void SequenceRunner::Destroy(std::map<uint64_t, Entry>::iterator it) {
   Sequence::Handle root = it->second.root;
+  if (Component* owner = it->second.owner.Get()) --owner->sequenceCount_;
   entries_.erase(it);
   root.destroy();
 }
@@ -117,6 +119,8 @@ void SequenceRunner::Stop(uint64_t id) {
 }
 
 void SequenceRunner::StopAll(const Component* owner) {
+  // Most components that go never ran a sequence; a search of them all is wasted then.
+  if (owner && owner->sequenceCount_ <= 0) return;
   std::vector<uint64_t> ids;
   for (auto& [id, e] : entries_)
     if (e.owner.Get() == owner || !e.owner) ids.push_back(id);
