@@ -92,7 +92,8 @@ L.obj("hazards/Droid", 22, 26, props={"HazardPatrol.travel": "10,0"})
 L.obj("hazards/PlasmaBall", 27, 30, props={"HazardPatrol.travel": "10,0", "HazardPatrol.speed": 3.5})
 L.obj("pickups/KeyCard1", 40, 22)
 # A security camera looks down on the deck from its north wall, by the corridor from B.
-L.obj("enemies/SecurityCamera", 25, 20, anywhere=True)
+L.obj("enemies/SecurityCamera", 25, 20, anywhere=True,
+      props={"VideoCameraScript.TimeShoot": 1.5})  # a first floor gives time to step aside
 # The robot patrol: each walks back to its post when the player gets away.
 for c, r in [(34, 25), (38, 29)]:
     post = L.obj("", c, r, f"Post{c}")
