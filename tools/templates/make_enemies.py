@@ -62,11 +62,11 @@ def zombie(n, speed, look, health, note):
                 "AnimationDext": {"Monster": "@", "TempoDistruzione": 0.3, "SoundStep": "@GFX",
                                   "Sound": ["sound:zombie_step", "sound:zombie_death",
                                             "sound:zombie_attack", "sound:zombie_groan", None]}},
-             "children": [BAR]},
-            # The bite: touching a zombie hurts (the player's own hit pause spaces the hits).
-            {"name": "Bite", "tag": "HitPlayer", "layer": 10, "components": {
-                "Rigidbody2D": KINEMATIC,
-                "CircleCollider2D": {"radius": 0.45, "offset": [0, 0.45], "isTrigger": True}}},
+             # The bite: the attack animation shows it for the frames the claws swing.
+             "children": [BAR, {"name": "Bite", "tag": "HitPlayer", "layer": 10, "active": False,
+                                "transform": {"position": [0.35, 0, 0]}, "components": {
+                 "Rigidbody2D": KINEMATIC,
+                 "CircleCollider2D": {"radius": 0.5, "offset": [0, 0.45], "isTrigger": True}}}]},
             {"name": "WakeZone", "layer": 10, "components": {
                 "Rigidbody2D": KINEMATIC, "CircleCollider2D": {"radius": 3.0, "isTrigger": True},
                 "ZomieEatCollider": {"ZombieScript": "@"}}},

@@ -1,4 +1,6 @@
 #pragma once
+#include <type_traits>
+#include <typeinfo>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,9 +47,17 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
-    return nullptr;
+    // A final type matches by its exact type: much cheaper than a cast that fails on every
+    // other component (the canvas layout asks for Canvas up every chain, every frame).
+    if constexpr (std::is_final_v<T>) {
+      for (auto& c : components_)
+        if (typeid(*c) == typeid(T) && !c->destroyRequested_) return static_cast<T*>(c.get());
+      return nullptr;
+    } else {
+      for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+      return nullptr;
+    }
   }
   template <class T>
   std::vector<T*> GetComponents() const {

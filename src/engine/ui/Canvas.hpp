@@ -17,7 +17,7 @@ enum class CanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, Wor
 /// reference resolution (so a 1920 x 1080 layout keeps its look on a 1280 x 720 phone). A world
 /// canvas lives in the world at its object's placement (health bars over enemies). Canvases
 /// draw after the world, lowest sortingOrder first.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   static void Describe(ComponentInfo<Canvas>& info);
 

@@ -22,7 +22,7 @@ class Canvas;
 /// the pivot relative to the parent's pivot. On a screen canvas the world position of an
 /// element is therefore its pivot in screen pixels (y up, from the bottom left). Rotation and
 /// scale of the Transform are left as set.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   static void Describe(ComponentInfo<RectTransform>& info);
 
