@@ -86,6 +86,8 @@ void Bullet2::Stop() {
   if (Rigidbody2D* rb = body.Get()) {
     rb->SetVelocity({});
     rb->SetConstraints(kFreezeAll);
+    // A stopped shot only plays its impact: its body leaves the physics world meanwhile.
+    rb->SetEnabled(false);
   }
   // Without an impact animation to end it, the projectile goes at once.
   if (!anim) Destroy();

@@ -152,10 +152,10 @@ TEST_F(Level1SceneTest, WalkGetHitDieAndComeBackAtTheCheckpointWithFullHealth) {
 }
 
 TEST_F(Level1SceneTest, TheBaysZombiesComeAndThePlayerShootsThemDown) {
-  // One joystick chosen before; the player stands at the landing and holds the fire button
-  // while aim assist turns the gun on the nearest zombie.
+  // One joystick chosen before; the player walks half a second into the bay, then holds the
+  // fire button while aim assist turns the gun on the nearest zombie.
   engine_->store().SetInt("SelectJoypad", 1);
-  Start("30 pad axis righttrigger 1\n", true);
+  Start("20 pad axis leftx 1\n50 pad axis leftx 0\n60 pad axis righttrigger 1\n", true);
   auto zombiesLeft = [&] {
     int n = 0;
     for (auto& o : engine_->ActiveScene()->Objects())
