@@ -13,7 +13,7 @@ class AudioSystem;
 /// A sound source on an object: a clip, play and stop, loop, volume and pitch. A clip assigned
 /// while playing takes effect at the next Play. Disabling the source stops it; showing an
 /// object whose source plays on show starts it.
-class AudioSource : public Component {
+class AudioSource final : public Component {
  public:
   static void Describe(ComponentInfo<AudioSource>& info);
   ~AudioSource() override;

@@ -1,5 +1,7 @@
 #include "engine/core/ComponentRegistry.hpp"
 
+#include "engine/core/Log.hpp"
+
 namespace hb {
 
 ComponentRegistry& ComponentRegistry::Global() {
@@ -15,7 +17,11 @@ TypeInfo& ComponentRegistry::Insert(std::string name, int priority, std::type_in
   TypeInfo* raw = info.get();
   types_.push_back(std::move(info));
   byName_[raw->name] = raw;
-  byType_[type] = raw;
+  // One C++ type, one entry: lookups by type (GetComponent of a final type) compare entries.
+  if (auto [it, added] = byType_.emplace(type, raw); !added) {
+    Log::Error("component type ", raw->name, " is already registered as ", it->second->name,
+               "; the second name only creates it");
+  }
   return *raw;
 }
 

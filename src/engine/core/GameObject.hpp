@@ -1,9 +1,8 @@
 #pragma once
-#include <type_traits>
-#include <typeinfo>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -47,17 +46,19 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
   template <class T>
   T* GetComponent() const {
-    // A final type matches by its exact type: much cheaper than a cast that fails on every
-    // other component (the canvas layout asks for Canvas up every chain, every frame).
+    // A final type matches by its registered type, one pointer compare a component: much
+    // cheaper than a cast that fails on every other one (the canvas layout asks for Canvas up
+    // every chain, every animator for its renderer, every frame).
     if constexpr (std::is_final_v<T>) {
-      for (auto& c : components_)
-        if (typeid(*c) == typeid(T) && !c->destroyRequested_) return static_cast<T*>(c.get());
-      return nullptr;
-    } else {
-      for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
-      return nullptr;
+      if (const TypeInfo* info = RegisteredType<T>()) {
+        for (auto& c : components_)
+          if (c->type_ == info && !c->destroyRequested_) return static_cast<T*>(c.get());
+        return nullptr;
+      }
     }
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+    return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -84,6 +85,13 @@ class GameObject : public Object {
 
  private:
   friend class Scene;
+  /// The registry's entry for T, looked up once it exists.
+  template <class T>
+  static const TypeInfo* RegisteredType() {
+    static const TypeInfo* cached = nullptr;
+    if (!cached) cached = ComponentRegistry::Global().Find(typeid(T));
+    return cached;
+  }
   Component* Attach(std::unique_ptr<Component> c, const TypeInfo& type);
   void RefreshActive(bool parentActive);
 

@@ -15,7 +15,7 @@ class GameObject;
 /// agent's searches, the destination becomes the target's position (when both are there). At
 /// its start it takes the object tagged `playerTag` as `Player`, and follows it when
 /// `SeguiPlayer` is set.
-class AIDestinationSetter : public Component {
+class AIDestinationSetter final : public Component {
  public:
   static void Describe(ComponentInfo<AIDestinationSetter>& info);
 

@@ -20,7 +20,7 @@ class Rigidbody2D;
 /// otherwise it moves the transform every frame. A flying agent heads straight for the
 /// destination. While it does not move (stopped, not allowed to, no path, end reached) both
 /// velocities read exactly zero, and a body it was driving is stopped once.
-class AIPath : public Component {
+class AIPath final : public Component {
  public:
   static void Describe(ComponentInfo<AIPath>& info);
 

@@ -15,7 +15,7 @@ class ComponentInfo;
 /// the callback in the nav step of this or a later frame, never inside StartPath. One request
 /// at a time: a new one replaces the one still waiting (whose callback is then never called).
 /// Disabling, hiding or removing the seeker drops its waiting request without a call.
-class Seeker : public Component {
+class Seeker final : public Component {
  public:
   static void Describe(ComponentInfo<Seeker>& info);
 

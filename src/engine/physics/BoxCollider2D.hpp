@@ -4,7 +4,7 @@
 namespace hb {
 
 /// A rectangle collider of a given size, centred on its offset.
-class BoxCollider2D : public Collider2D {
+class BoxCollider2D final : public Collider2D {
  public:
   static void Describe(ComponentInfo<BoxCollider2D>& info);
   Vec2 size{1, 1};

@@ -4,7 +4,7 @@
 namespace hb {
 
 /// A circle collider; the radius follows the larger of the x and y scales.
-class CircleCollider2D : public Collider2D {
+class CircleCollider2D final : public Collider2D {
  public:
   static void Describe(ComponentInfo<CircleCollider2D>& info);
   float radius = 0.5f;

@@ -8,7 +8,7 @@ namespace hb {
 /// A polygon collider. A convex outline of 3 to 8 points is one shape; a larger or concave
 /// outline is cut into convex pieces of at most 8 points (a self-crossing one falls back to
 /// its convex hull, with a warning).
-class PolygonCollider2D : public Collider2D {
+class PolygonCollider2D final : public Collider2D {
  public:
   static void Describe(ComponentInfo<PolygonCollider2D>& info);
   std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.0f, 0.5f}};

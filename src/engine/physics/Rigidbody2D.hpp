@@ -28,7 +28,7 @@ enum RigidbodyConstraints : int {
 /// A physics body. Top-down: no gravity. Moving the transform moves the body; a dynamic (or
 /// kinematic) body writes its simulated placement back to the transform after each step.
 /// Fields may be changed at any time; the next physics step applies them.
-class Rigidbody2D : public Component {
+class Rigidbody2D final : public Component {
  public:
   static void Describe(ComponentInfo<Rigidbody2D>& info);
   ~Rigidbody2D() override;

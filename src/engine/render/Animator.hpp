@@ -18,7 +18,7 @@ enum class AnimatorUpdateMode { Scaled = 0, Unscaled = 1 };
 /// states with clips, transitions, a playback speed and an update mode. Clip events call named
 /// operations, with their argument, on the components of the animated object (names nobody
 /// has are ignored). Sprite frames go to the SpriteRenderer of the same object.
-class Animator : public Component {
+class Animator final : public Component {
  public:
   static void Describe(ComponentInfo<Animator>& info);
 

@@ -12,7 +12,7 @@ class ComponentInfo;
 /// The follow camera: follows a target (null or removed leaves it where it is), with an
 /// orthographic size (half the height of the view in world units), and a noise amplitude that
 /// shakes the view.
-class FollowCamera : public Component {
+class FollowCamera final : public Component {
  public:
   static void Describe(ComponentInfo<FollowCamera>& info);
 

@@ -14,7 +14,7 @@ enum class SpriteMaterial { Normal = 0, FlashWhite = 1 };
 
 /// Draws a sprite at its object's placement: colour tint, flips, visibility, material (normal
 /// or flash-white), sorting layer and order within it.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
  public:
   static void Describe(ComponentInfo<SpriteRenderer>& info);
 

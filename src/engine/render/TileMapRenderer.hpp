@@ -28,7 +28,7 @@ struct Tileset {
 };
 
 /// One tile layer of a map: a grid of tile ids drawn on a sorting layer.
-class TileMapRenderer : public Component {
+class TileMapRenderer final : public Component {
  public:
   static void Describe(ComponentInfo<TileMapRenderer>& info);
 

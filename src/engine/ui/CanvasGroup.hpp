@@ -9,7 +9,7 @@ class ComponentInfo;
 /// Fades and locks a whole branch of an interface: alpha multiplies every graphic below,
 /// interactable false makes every control below not interactable, blocksRaycasts false lets
 /// pointers pass through the branch's graphics. Groups nest by multiplying.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   static void Describe(ComponentInfo<CanvasGroup>& info);
 

@@ -15,7 +15,7 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
 /// tinted by its colour, with a fill amount that shows only part of it, filled from an origin
 /// in a direction (health and battery bars, round cooldown dials). The fill always reads
 /// within 0..1, whatever was written.
-class Image : public Graphic {
+class Image final : public Graphic {
  public:
   static void Describe(ComponentInfo<Image>& info);
 

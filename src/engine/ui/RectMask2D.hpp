@@ -8,7 +8,7 @@ class ComponentInfo;
 
 /// Clips the drawing and the pointer hits of everything below its object to its rect (the
 /// screen-aligned bounds of it, if turned). Masks nest by intersecting.
-class RectMask2D : public Component {
+class RectMask2D final : public Component {
  public:
   static void Describe(ComponentInfo<RectMask2D>& info);
 };

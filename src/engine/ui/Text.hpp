@@ -29,7 +29,7 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 /// DejaVu Sans in its rect: font size in canvas units, colour, 9-way alignment, word wrap,
 /// line spacing, tabs, and an optional best fit that shrinks the size until the text fits.
 /// An optional outline rims the letters. A missing font logs once and draws nothing.
-class Text : public Graphic {
+class Text final : public Graphic {
  public:
   static void Describe(ComponentInfo<Text>& info);
 
