@@ -48,7 +48,11 @@ void EnemyLife::Hit(float amount, bool projectile) {
   // Every hit counts, even in the frame of the killing one; a dead enemy's bar stays gone.
   Health -= amount;
   if (SimpleFlash* f = Flash.Get()) f->Flash();
-  if (Vivo) ShowBar(true);
+  if (Vivo) {
+    ShowBar(true);
+    // A flinch where the look has one; the white flash shows every hit anyway.
+    if (Animator* a = anim.Get()) a->SetTrigger("hit");
+  }
   if (!projectile) return;
   if (HitTable().robotSound)
     if (SoundManager* s = SManager.Get()) s->SoundRobotColpito();
