@@ -10,14 +10,16 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 echo "== build (warnings are errors) =="
 # Optimised like a release (so the optimiser's warnings show) but without debug info, which
 # costs a third of the compile time; the sanitizer build below keeps full debug info.
+# Tests are switched on here by name: play.sh builds the game alone in the same folder, and a
+# cached "off" would leave old test binaries to run.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
-  -DHB_WERROR=ON >/dev/null
+  -DHB_WERROR=ON -DHB_BUILD_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
 
 echo "== sanitizer build (address, undefined) =="
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DHB_WERROR=ON -DHB_SANITIZE=ON \
-  -DHB_BUILD_BENCH=OFF >/dev/null
+  -DHB_BUILD_TESTS=ON -DHB_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -1,7 +1,6 @@
 #include "enemies/EnemyAI.hpp"
 
-#include <cmath>
-
+#include "enemies/EnemyLife.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/nav/Seeker.hpp"
@@ -76,9 +75,7 @@ void EnemyAI::GFX() {
   Rigidbody2D* body = rb.Get();
   Animator* a = anim.Get();
   if (!body || !a) return;
-  Transform& t = a->transform();
-  const Vec3 s = t.LocalScale();
-  t.SetLocalScale({(body->Velocity().x >= 0.01f ? 1.0f : -1.0f) * std::abs(s.x), s.y, s.z});
+  EnemyLife::FaceLook(*a, body->Velocity().x >= 0.01f ? 1.0f : -1.0f);
   a->SetBool("run", true);
 }
 

@@ -1,5 +1,7 @@
 #include "enemies/EnemyLife.hpp"
 
+#include <cmath>
+
 #include "audio/SoundManager.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -93,12 +95,14 @@ float EnemyLife::DistanceTo(Vec2 point) const {
   return (point - BodyPosition()).Magnitude();
 }
 
+void EnemyLife::FaceLook(Animator& look, float sign) {
+  Transform& t = look.transform();
+  const Vec3 s = t.LocalScale();
+  t.SetLocalScale({sign * std::abs(s.x), s.y, s.z});
+}
+
 void EnemyLife::Face(float sign) {
-  if (Animator* a = anim.Get()) {
-    Transform& t = a->transform();
-    const Vec3 s = t.LocalScale();
-    t.SetLocalScale({sign * std::abs(s.x), s.y, s.z});
-  }
+  if (Animator* a = anim.Get()) FaceLook(*a, sign);
   if (GameObject* bar = HelthBarGameobject.Get()) {
     const Vec3 s = bar->transform().LocalScale();
     bar->transform().SetLocalScale({sign * std::abs(s.x), s.y, s.z});

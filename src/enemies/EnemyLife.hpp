@@ -44,6 +44,8 @@ class EnemyLife : public Component {
   void OnTriggerEnter(Collider2D& other) override;
   /// The end of the hit pause.
   void Restart() { Colpito = false; }
+  /// Turns an animated look right (+1) or left (-1), keeping its size: every walker faces so.
+  static void FaceLook(Animator& look, float sign);
 
  protected:
   /// What this kind loses to the hits that differ between kinds.

@@ -1,7 +1,6 @@
 #include "enemies/NavMeshPat.hpp"
 
-#include <cmath>
-
+#include "enemies/EnemyLife.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/nav/AIPath.hpp"
@@ -17,10 +16,7 @@ void NavMeshPat::Update() {
   AIPath* agent = aiPath.Get();
   Animator* a = anim.Get();
   if (!agent || !a) return;
-  Transform& t = a->transform();
-  const Vec3 s = t.LocalScale();
-  const float sign = agent->desiredVelocity().x >= 0.01f ? 1.0f : -1.0f;
-  t.SetLocalScale({sign * std::abs(s.x), s.y, s.z});
+  EnemyLife::FaceLook(*a, agent->desiredVelocity().x >= 0.01f ? 1.0f : -1.0f);
   a->SetBool("run", agent->velocity().x != 0);
 }
 

@@ -69,10 +69,12 @@ ServiceIds ServiceIds::Load(const std::filesystem::path& file) {
 }
 
 const ServiceIds& ServiceIds::Game() {
+  // Asked on every report, some of which come every frame: the file is read once per asset
+  // folder and nothing is built on the way.
   static std::optional<std::pair<std::filesystem::path, ServiceIds>> cached;
-  const std::filesystem::path file =
-      Engine::Current().assets().AssetDir() / "config" / "services.json";
-  if (!cached || cached->first != file) cached.emplace(file, Load(file));
+  const std::filesystem::path& assets = Engine::Current().assets().AssetDir();
+  if (!cached || cached->first != assets)
+    cached.emplace(assets, Load(assets / "config" / "services.json"));
   return cached->second;
 }
 

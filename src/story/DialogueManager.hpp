@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,16 @@ class DialogueManager : public Component {
   void TutoMaps();
   void MenuStart();
   void SubtitleSpeed();
+  /// The message setters by name, for whoever fills every text at once (the proof sheet).
+  static constexpr std::array<std::string_view, 9> kMessageSetters = {"VitaMassima",
+                                                                      "DroneGiaPresente",
+                                                                      "BatteriaCarica",
+                                                                      "noDrone",
+                                                                      "PotenziamentoInPossesso",
+                                                                      "ScudoMassimo",
+                                                                      "ArmaRecharge",
+                                                                      "MsgOrda",
+                                                                      "MsgProssimaOndata"};
   // Message setters: each fills one field just before its caller shows it as a popup.
   void VitaMassima();
   void DroneGiaPresente();

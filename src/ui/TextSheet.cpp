@@ -41,10 +41,7 @@ std::vector<std::pair<std::string, std::string>> TextSheet::Lines(int page) cons
     if (!dm) return lines;
     // Every text the screens copy, straight from the manager's own field table.
     dm->MenuStart();
-    for (const char* setter :
-         {"VitaMassima", "DroneGiaPresente", "BatteriaCarica", "noDrone", "PotenziamentoInPossesso",
-          "ScudoMassimo", "ArmaRecharge", "MsgOrda", "MsgProssimaOndata"})
-      dm->CallOp(setter);
+    for (std::string_view setter : DialogueManager::kMessageSetters) dm->CallOp(setter);
     for (const FieldInfo& field : dm->Type().fields) {
       const Json value = field.dump(*dm);
       if (field.expected != "a text" || !value.is_string()) continue;  // texts, not references

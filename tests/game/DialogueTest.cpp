@@ -108,9 +108,7 @@ TEST_F(DialogueTest, EveryTextFieldIsFilledInAllFiveLanguages) {
     store().SetInt("SavedLanguage", language);
     Ready();
     dm->MenuStart();
-    for (const char* setter :
-         {"VitaMassima", "DroneGiaPresente", "BatteriaCarica", "noDrone", "PotenziamentoInPossesso",
-          "ScudoMassimo", "ArmaRecharge", "MsgOrda", "MsgProssimaOndata"})
+    for (std::string_view setter : DialogueManager::kMessageSetters)
       ASSERT_TRUE(dm->CallOp(setter)) << setter;
     int checked = 0;
     for (const FieldInfo& field : dm->Type().fields) {

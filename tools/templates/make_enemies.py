@@ -37,7 +37,7 @@ def body(size, speed):
     }
 
 
-def common(kind):
+def common():
     return {"Nemico": "@", "aiPath": "@", "anim": "@GFX", "Flash": "@GFX",
             "HelthBar": "@GFX/Bar/Fill", "HelthBarGameobject": "@GFX/Bar",
             "EnemyMark": "@Mark"}
@@ -46,7 +46,7 @@ def common(kind):
 def zombie(n, speed, look, health, note):
     comps = body((0.6, 0.9), speed)
     comps["AIDestinationSetter"]["SeguiPlayer"] = True
-    comps["Ai_Zombie"] = {**common("zombie"), "Health": health, "DistanzaLook": look,
+    comps["Ai_Zombie"] = {**common(), "Health": health, "DistanzaLook": look,
                           "DistanzaAttacco": 1.0}
     return {
         "// ": note + " Dormant when the map sets Ai_Zombie.ZombieAttivo false: then the wake "
@@ -79,7 +79,7 @@ def path_enemy(name, look, anim, size, speed, health, chase, attack, interval, r
     comps = body(size, speed)
     if flying:
         comps["AIPath"]["flying"] = True
-    brain = {**common("path"), "Robot": robot, "NormalRobot": robot, "Droide": droid,
+    brain = {**common(), "Robot": robot, "NormalRobot": robot, "Droide": droid,
              "Destinazione": "@", "Health": health, "DistanzaInizioInseguimento": chase,
              "DistanzaAttacco": attack, "TempoSparo": interval}
     if flying:
