@@ -1,5 +1,5 @@
 // An arena at its busiest: N zombies chasing the player along found paths through a walled
-// room, and 2,000 player projectiles kept in flight (topped up as they hit and expire). The
+// room, and 2,000 player projectiles always in flight (topped up as they hit and expire). The
 // figure that matters is the frame time against the 16.7 ms of a frame: "x_realtime" says how
 // many times faster than real time the simulation runs on one core. Run:
 //   build/bench/hb_bench_arena --benchmark_min_time=2
@@ -19,12 +19,13 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/GameComponents.hpp"
+#include "player/Bullet2.hpp"
 #include "player/PlayerMove.hpp"
 
 namespace hb {
 namespace {
 
-constexpr int kProjectiles = 2000;
+constexpr size_t kProjectiles = 2000;
 constexpr float kW = 60, kH = 40;
 
 struct Arena {
@@ -74,13 +75,18 @@ struct Arena {
     std::uniform_real_distribution<float> x(1, kW - 1), y(1, kH - 1);
     return {x(rng), y(rng), 0};
   }
+  // Shots that hit something or reached the end of their flight play their impact and go by
+  // themselves; new ones replace them, so 2,000 are always flying.
   void TopUp() {
-    std::erase_if(shots, [](const Handle<GameObject>& h) { return !h || h->IsBeingDestroyed(); });
+    std::erase_if(shots, [](const Handle<Bullet2>& h) {
+      return !h || h->Stopped() || h->gameObject().IsBeingDestroyed();
+    });
     std::uniform_real_distribution<float> turn(0, 360);
     while (shots.size() < kProjectiles) {
       GameObject* s = scene->Instantiate("Bullet/0", RandomPoint(), turn(rng));
-      if (!s) break;
-      shots.emplace_back(s);
+      Bullet2* b = s ? s->GetComponent<Bullet2>() : nullptr;
+      if (!b) break;
+      shots.emplace_back(b);
     }
   }
   void Frame() {
@@ -95,7 +101,7 @@ struct Arena {
   Engine engine;
   std::unique_ptr<Scene> scene;
   GameObject* player = nullptr;
-  std::vector<Handle<GameObject>> shots;
+  std::vector<Handle<Bullet2>> shots;
   std::mt19937 rng{7};
   double t = 0;
 };

@@ -31,7 +31,6 @@ FAMILIES = [
 ]
 
 RANGE = 11.0  # world units a shot flies before it stops by itself
-FAST = 20  # units a second above which a shot needs continuous collision with moving bodies
 
 root = os.path.join(os.path.dirname(__file__), "..", "..")
 for numbers, sound, speed, radius, impact, impact_sound in FAMILIES:
@@ -44,9 +43,9 @@ for numbers, sound, speed, radius, impact, impact_sound in FAMILIES:
             "tag": "Bullet",
             "layer": 6,
             "components": {
-                # Continuous collision against other bodies only where a step (0.02 s) could
-                # carry the shot through the thinnest enemy; walls are always swept.
-                "Rigidbody2D": {"bodyType": 0, "isBullet": speed > FAST, "constraints": 4},
+                # A projectile body: its shape is cast along each step's motion, so no speed
+                # carries it through a wall or an enemy, and thousands in flight stay cheap.
+                "Rigidbody2D": {"bodyType": 0, "projectile": True, "constraints": 4},
                 "CircleCollider2D": {"radius": radius},
                 "SpriteRenderer": {"sprite": f"sprite:shot_{n}", "sortingLayer": "Effects"},
                 "Animator": {"controller": f"anim:shots/{n}"},

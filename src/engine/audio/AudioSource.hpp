@@ -47,6 +47,7 @@ class AudioSource final : public Component {
 
  private:
   friend class AudioSystem;
+  uint32_t systemSlot_ = ~0u;  // where the audio system lists it
   /// The engine's audio, registering this source on first use; null without an engine.
   AudioSystem* System();
   void Unregister();

@@ -26,7 +26,7 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) {
 
 AudioSystem::~AudioSystem() {
   // Sources that outlive the engine's audio must not call back into it.
-  for (AudioSource* s : sources_) {
+  for (AudioSource* s : sources_.Items()) {
     backend_->Forget(*s);
     s->DetachFromSystem();
   }
@@ -34,11 +34,11 @@ AudioSystem::~AudioSystem() {
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
   if (backend_) {
-    for (AudioSource* s : sources_) backend_->Forget(*s);
+    for (AudioSource* s : sources_.Items()) backend_->Forget(*s);
   }
   backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
   backend_->SetListenerVolume(volume_);
-  for (AudioSource* s : sources_) {
+  for (AudioSource* s : sources_.Items()) {
     if (s->IsPlaying()) backend_->Play(*s);
   }
 }
@@ -50,16 +50,20 @@ void AudioSystem::SetVolume(float v) {
 }
 
 void AudioSystem::Register(AudioSource& s) {
-  if (std::find(sources_.begin(), sources_.end(), &s) == sources_.end()) sources_.push_back(&s);
+  sources_.Add(s);
 }
 
 void AudioSystem::Unregister(AudioSource& s) {
   backend_->Forget(s);
-  sources_.erase(std::remove(sources_.begin(), sources_.end(), &s), sources_.end());
+  sources_.Remove(s);
 }
 
 void AudioSystem::Tick(float unscaledSeconds) {
-  for (AudioSource* s : sources_) {
+  // A source that stops and leaves while the list is walked leaves a hole, skipped.
+  const size_t count = sources_.Items().size();
+  for (size_t i = 0; i < count; ++i) {
+    AudioSource* s = sources_.Raw()[i];
+    if (!s) continue;
     s->Advance(unscaledSeconds);
     backend_->Update(*s);
   }

@@ -2,9 +2,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/SlotList.hpp"
+
 namespace hb {
 
-class AudioSource;
 struct AudioClip;
 
 /// The device side of audio. The null backend plays nothing but keeps each source's playhead
@@ -48,11 +50,11 @@ class AudioSystem {
   /// Advances every playing source by the frame time (unscaled: sound goes on when paused),
   /// then hands each to the backend, which sends the frame's starts and changes to the device.
   void Tick(float unscaledSeconds);
-  size_t SourceCount() const { return sources_.size(); }
+  size_t SourceCount() const { return sources_.Size(); }
 
  private:
   std::unique_ptr<AudioBackend> backend_;
-  std::vector<AudioSource*> sources_;
+  SlotList<AudioSource, &AudioSource::systemSlot_> sources_;
   float volume_ = 1.0f;
 };
 

@@ -227,16 +227,20 @@ void Scene::OnTagChanged(GameObject& object, const std::string& oldTag) {
 void Scene::MergeAdded() {
   if (added_.empty()) return;
   std::stable_sort(added_.begin(), added_.end(), RunsBefore);
-  size_t mid = ordered_.size();
-  for (Component* c : added_) {
-    if (!c->inList_) {
-      c->inList_ = true;
-      ordered_.push_back(c);
-    }
-  }
+  auto merge = [this](std::vector<Component*>& list, bool TypeInfo::*calls) {
+    size_t mid = list.size();
+    for (Component* c : added_)
+      if (!c->inList_ && c->type_->*calls) list.push_back(c);
+    // New objects come last in creation order: the merge is an append unless priorities differ.
+    if (mid > 0 && mid < list.size() && RunsBefore(list[mid], list[mid - 1]))
+      std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(),
+                         RunsBefore);
+  };
+  merge(fixedList_, &TypeInfo::fixedUpdates);
+  merge(updateList_, &TypeInfo::updates);
+  merge(lateList_, &TypeInfo::lateUpdates);
+  for (Component* c : added_) c->inList_ = true;
   added_.clear();
-  std::inplace_merge(ordered_.begin(), ordered_.begin() + static_cast<std::ptrdiff_t>(mid),
-                     ordered_.end(), RunsBefore);
 }
 
 void Scene::RunPendingStarts() {
@@ -276,8 +280,8 @@ void Scene::FixedStep() {
   int steps = clock.TakeFixedSteps();
   for (int i = 0; i < steps; ++i) {
     clock.SetInFixedStep(true);
-    for (size_t k = 0; k < ordered_.size(); ++k) {
-      Component* c = ordered_[k];
+    for (size_t k = 0; k < fixedList_.size(); ++k) {
+      Component* c = fixedList_[k];
       if (c->live_ && c->started_) c->FixedUpdate();
     }
     physics_->Step(clock.FixedDeltaTime());
@@ -291,8 +295,8 @@ void Scene::FixedStep() {
 void Scene::UpdateStep() {
   MergeAdded();
   RunPendingStarts();
-  for (size_t k = 0; k < ordered_.size(); ++k) {
-    Component* c = ordered_[k];
+  for (size_t k = 0; k < updateList_.size(); ++k) {
+    Component* c = updateList_[k];
     if (c->live_ && c->started_) c->Update();
   }
 }
@@ -319,8 +323,8 @@ void Scene::AnimateStep() {
 }
 
 void Scene::LateStep() {
-  for (size_t k = 0; k < ordered_.size(); ++k) {
-    Component* c = ordered_[k];
+  for (size_t k = 0; k < lateList_.size(); ++k) {
+    Component* c = lateList_[k];
     if (c->live_ && c->started_) c->LateUpdate();
   }
   render_->UpdateCameras();
@@ -381,7 +385,9 @@ void Scene::EndFrame() {
   if (orderDirty_) {
     orderDirty_ = false;
     auto gone = [](Component* c) { return c->removed_; };
-    ordered_.erase(std::remove_if(ordered_.begin(), ordered_.end(), gone), ordered_.end());
+    std::erase_if(fixedList_, gone);
+    std::erase_if(updateList_, gone);
+    std::erase_if(lateList_, gone);
     added_.erase(std::remove_if(added_.begin(), added_.end(), gone), added_.end());
     deferred_.erase(std::remove_if(deferred_.begin(), deferred_.end(), gone), deferred_.end());
     for (auto& [type, list] : byType_) std::erase_if(list, gone);

@@ -103,8 +103,10 @@ class Scene {
   Engine& engine_;
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> ordered_;  // every step iterates this
-  std::vector<Component*> added_;    // attached since the last merge
+  // Execution order, one list per per-frame call, holding the components whose type has its
+  // own code for it.
+  std::vector<Component*> fixedList_, updateList_, lateList_;
+  std::vector<Component*> added_;  // attached since the last merge
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Component*> deferred_;  // attached while a build is open
   std::unordered_map<std::string, std::vector<GameObject*>> tags_;

@@ -44,6 +44,9 @@ struct TypeInfo {
   int priority = 0;
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
+  /// Which of the per-frame calls the type has its own code for: the steps call only those
+  /// (a scene of thousands of shots has far more renderers and colliders than scripts).
+  bool fixedUpdates = true, updates = true, lateUpdates = true;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
 

@@ -115,6 +115,10 @@ void ComponentRegistry::Add(std::string name, int priority) {
   if (Find(name)) return;
   TypeInfo& info = Insert(std::move(name), priority, typeid(T));
   info.create = [] { return std::make_unique<T>(); };
+  using Step = void (Component::*)();
+  info.fixedUpdates = !std::is_same_v<decltype(&T::FixedUpdate), Step>;
+  info.updates = !std::is_same_v<decltype(&T::Update), Step>;
+  info.lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), Step>;
   ComponentInfo<T> builder(info);
   T::Describe(builder);
 }

@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.hpp"
 #include "engine/physics/B2Convert.hpp"
 #include "engine/physics/Liveness.hpp"
+#include "engine/physics/ProjectileSweep.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
 namespace hb {
@@ -61,7 +62,7 @@ void BodySync::Prepare(b2World& world, Rigidbody2D& rb, float dt) {
     def.bullet = rb.isBullet;
     def.linearDamping = Damping(rb.linearDrag);
     def.angularDamping = Damping(rb.angularDrag);
-    def.enabled = live;
+    def.enabled = live && !ProjectileSweep::Swept(rb);
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body = world.CreateBody(&def);
     rb.appliedType = rb.bodyType;
@@ -91,7 +92,9 @@ void BodySync::Prepare(b2World& world, Rigidbody2D& rb, float dt) {
   if (rb.angularDrag != rb.appliedAngularDrag)
     b.SetAngularDamping(Damping(rb.appliedAngularDrag = rb.angularDrag));
   if (rb.mass != rb.appliedMass) rb.massDirty = true;
-  if (b.IsEnabled() != live) b.SetEnabled(live);
+  // A projectile's body never enters Box2D's simulation: the sweep moves it.
+  bool simulated = live && !ProjectileSweep::Swept(rb);
+  if (b.IsEnabled() != simulated) b.SetEnabled(simulated);
 
   // Moving a transform moves its body; a transform nobody touched is skipped.
   uint64_t version = tr.ChainVersion();
@@ -139,12 +142,17 @@ void BodySync::Prepare(b2World& world, Rigidbody2D& rb, float dt) {
   }
 }
 
-void BodySync::Ready(Rigidbody2D& rb) {
+void BodySync::Ready(Rigidbody2D& rb, float dt) {
   if (!rb.body) return;
   b2Body& b = *rb.body;
   if (rb.massDirty || rb.mass != rb.appliedMass) ApplyMass(rb);
   // Forces and impulses wait for the mass: Box2D drops an impulse on a body without one.
-  if (b.GetType() == b2_dynamicBody) {
+  if (b.GetType() == b2_dynamicBody && ProjectileSweep::Swept(rb)) {
+    // Box2D only integrates the forces of bodies it moves: a projectile's go into its velocity.
+    float inverse = b.GetMass() > 0 ? 1.0f / b.GetMass() : 0.0f;
+    b.SetLinearVelocity(b.GetLinearVelocity() +
+                        inverse * b2c::ToB2(dt * rb.pendingForce + rb.pendingImpulse));
+  } else if (b.GetType() == b2_dynamicBody) {
     if (rb.pendingForce.SqrMagnitude() > 0) b.ApplyForceToCenter(b2c::ToB2(rb.pendingForce), true);
     if (rb.pendingImpulse.SqrMagnitude() > 0)
       b.ApplyLinearImpulseToCenter(b2c::ToB2(rb.pendingImpulse), true);

@@ -14,8 +14,9 @@ class BodySync {
   /// Before the step, ahead of the colliders.
   static void Prepare(b2World& world, Rigidbody2D& rb, float dt);
   /// Before the step, once the colliders are built: the mass the field asks for, then the
-  /// forces and impulses given since the last step.
-  static void Ready(Rigidbody2D& rb);
+  /// forces and impulses given since the last step (a projectile's act on its velocity at once,
+  /// over the step's dt).
+  static void Ready(Rigidbody2D& rb, float dt);
   /// After the step: MovePosition's velocity taken back, frozen axes restored, the transform
   /// moved to where the body went.
   static void Finish(Rigidbody2D& rb);

@@ -66,7 +66,6 @@ class Collider2D : public Component {
   int builtLayer = -1;            // the object's layer as the fixtures know it
   bool needsAttach = true;        // find the body again before the next step
   bool needsRebuild = true;       // rebuild the fixtures before the next step
-  uint64_t attachEpoch = 0;       // the world's body epoch when the body was found
   uint64_t chainSignature = 0;    // the parent chain when the body was found
   Affine2 builtPlacement;         // collider-to-body map the fixtures were built with
   std::vector<float> builtShape;  // shape key and offset the fixtures were built with

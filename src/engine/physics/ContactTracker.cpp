@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/B2Convert.hpp"
 #include "engine/physics/Collision2D.hpp"
-#include "engine/physics/FixtureQuery.hpp"
 #include "engine/physics/ImpactRecorder.hpp"
 #include "engine/physics/Liveness.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -34,16 +33,17 @@ void ContactTracker::FindSolids() {
   }
 }
 
-void ContactTracker::FindTriggers(const std::vector<Collider2D*>& colliders) {
-  FixtureQuery query(found_);
+void ContactTracker::FindTriggers(const std::vector<Collider2D*>& colliders, SweepGrid& grid) {
   for (Collider2D* t : colliders) {
     if (!t || !t->live || !t->builtTrigger) continue;
+    // A projectile's trigger is not in Box2D's tree, and the sweep reports what it overlaps.
+    if (t->boundBody && ProjectileSweep::Swept(*t->boundBody)) continue;
     for (b2Fixture* f : t->fixtures) {
       const b2Transform& xf = f->GetBody()->GetTransform();
       b2AABB box;
       f->GetShape()->ComputeAABB(&box, xf, 0);
       found_.clear();
-      world_.QueryAABB(&query, box);
+      grid.Query(box, found_);
       for (b2Fixture* g : found_) {
         Collider2D* o = b2c::ColliderOf(g);
         if (!o || o == t || !o->live || o->bodyKey == t->bodyKey) continue;
@@ -57,6 +57,11 @@ void ContactTracker::FindTriggers(const std::vector<Collider2D*>& colliders) {
   }
 }
 
+void ContactTracker::AddProjectiles(const std::vector<ProjectileSweep::Touch>& touches) {
+  for (const ProjectileSweep::Touch& t : touches)
+    now_.push_back({MakePair(t.own, t.other, t.trigger), nullptr, false, t.trigger ? nullptr : &t});
+}
+
 bool ContactTracker::StillOverlaps(const Pair& p) const {
   if (p.a->bodyKey == p.b->bodyKey || layers_.Ignored(p.a->builtLayer, p.b->builtLayer))
     return false;
@@ -68,10 +73,13 @@ bool ContactTracker::StillOverlaps(const Pair& p) const {
   return false;
 }
 
-void ContactTracker::Update(const std::vector<Collider2D*>& colliders) {
+void ContactTracker::Update(const std::vector<Collider2D*>& colliders,
+                            const std::vector<ProjectileSweep::Touch>& projectiles,
+                            SweepGrid& grid) {
   now_.clear();
   FindSolids();
-  FindTriggers(colliders);
+  FindTriggers(colliders, grid);
+  AddProjectiles(projectiles);
   // One entry per pair (a split polygon touches with several fixtures); the stable sort keeps
   // the first contact found, and the key order makes begins come out by registration order.
   std::stable_sort(now_.begin(), now_.end(),
@@ -115,6 +123,16 @@ void ContactTracker::Update(const std::vector<Collider2D*>& colliders) {
 }
 
 void ContactTracker::SolidData(const Pair& p, const Touch* t, Event& e) const {
+  if (t && t->swept) {
+    // Told from the projectile's side; side A may be the other one.
+    const ProjectileSweep::Touch& s = *t->swept;
+    bool own = s.own == p.a;
+    e.point = s.point;
+    e.normal = own ? s.normal : -s.normal;
+    e.relativeVelocity = e.phase == Phase::Begin ? (own ? s.relativeVelocity : -s.relativeVelocity)
+                                                 : CentreVelocity(*p.a) - CentreVelocity(*p.b);
+    return;
+  }
   if (!t || !t->contact) {
     e.relativeVelocity = CentreVelocity(*p.a) - CentreVelocity(*p.b);
     return;

@@ -8,6 +8,7 @@
 #include "engine/math/Vec2.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/LayerMatrix.hpp"
+#include "engine/physics/ProjectileSweep.hpp"
 
 namespace hb {
 
@@ -27,8 +28,10 @@ class ContactTracker {
   ContactTracker(b2World& world, const LayerMatrix& layers, const ImpactRecorder& impacts)
       : world_(world), layers_(layers), impacts_(impacts) {}
 
-  /// After a step: compares what touches now with the contacts in progress.
-  void Update(const std::vector<Collider2D*>& colliders);
+  /// After a step: compares what touches now (Box2D's contacts, the triggers' overlaps and what
+  /// the projectiles touched) with the contacts in progress.
+  void Update(const std::vector<Collider2D*>& colliders,
+              const std::vector<ProjectileSweep::Touch>& projectiles, SweepGrid& grid);
   /// Delivers what the last Update buffered, every event, skipping only removed components.
   void Dispatch();
   /// The collider is being removed: its contacts end now. With notify the other sides get
@@ -49,6 +52,7 @@ class ContactTracker {
     Pair pair;
     b2Contact* contact;  // solid pairs: the first touching Box2D contact found
     bool seen;           // matched with a contact in progress
+    const ProjectileSweep::Touch* swept = nullptr;  // a projectile's solid touch
   };
   enum class Phase : uint8_t { Begin, Stay, End };
   struct Event {
@@ -66,7 +70,8 @@ class ContactTracker {
 
   static Pair MakePair(Collider2D* x, Collider2D* y, bool trigger);
   void FindSolids();
-  void FindTriggers(const std::vector<Collider2D*>& colliders);
+  void FindTriggers(const std::vector<Collider2D*>& colliders, SweepGrid& grid);
+  void AddProjectiles(const std::vector<ProjectileSweep::Touch>& touches);
   bool StillOverlaps(const Pair& p) const;
   void Buffer(const Staged& s);
   void SolidData(const Pair& p, const Touch* t, Event& e) const;

@@ -57,11 +57,12 @@ void FixtureSync::DestroyFixtures(Collider2D& c) {
   c.fixtureBody = nullptr;
 }
 
-void FixtureSync::Attach(Collider2D& c, uint64_t bodyEpoch) {
+void FixtureSync::Attach(Collider2D& c) {
+  // A body coming flags the colliders below it, a body going the colliders on it; otherwise
+  // only a new chain of parents can change which body a collider hangs on.
   uint64_t sig = ChainSignature(c.transform());
-  if (!c.needsAttach && c.attachEpoch == bodyEpoch && c.chainSignature == sig) return;
+  if (!c.needsAttach && c.chainSignature == sig) return;
   c.needsAttach = false;
-  c.attachEpoch = bodyEpoch;
   c.chainSignature = sig;
   Rigidbody2D* rb = PhysicsWorld::FindBody(c);
   if (rb == c.boundBody && (rb || c.ownBody)) return;
@@ -81,8 +82,8 @@ void FixtureSync::Attach(Collider2D& c, uint64_t bodyEpoch) {
   c.needsRebuild = true;
 }
 
-void FixtureSync::Prepare(Collider2D& c, uint64_t bodyEpoch, uint32_t changedLayers) {
-  Attach(c, bodyEpoch);
+void FixtureSync::Prepare(Collider2D& c, uint32_t changedLayers) {
+  Attach(c);
   const Transform& own = c.transform();
   bool live = Liveness::ColliderLive(c);
   b2Body* target = nullptr;

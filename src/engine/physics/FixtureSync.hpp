@@ -23,9 +23,8 @@ class FixtureSync {
  public:
   explicit FixtureSync(b2World& world) : world_(world) {}
 
-  /// bodyEpoch grows whenever a Rigidbody2D comes or goes; changedLayers has a bit for each
-  /// layer whose ignore pairs changed since the last step.
-  void Prepare(Collider2D& c, uint64_t bodyEpoch, uint32_t changedLayers);
+  /// changedLayers has a bit for each layer whose ignore pairs changed since the last step.
+  void Prepare(Collider2D& c, uint32_t changedLayers);
   /// Destroys the fixtures (and the own body) right away: only outside the step.
   void DestroyFixtures(Collider2D& c);
 
@@ -33,7 +32,7 @@ class FixtureSync {
   static Affine2 Relative(const Transform& collider, const Transform& frame);
 
  private:
-  void Attach(Collider2D& c, uint64_t bodyEpoch);
+  void Attach(Collider2D& c);
   void Rebuild(Collider2D& c, b2Body& target, const Affine2& placement);
 
   b2World& world_;

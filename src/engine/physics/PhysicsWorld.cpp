@@ -18,6 +18,7 @@
 #include "engine/physics/LayerMatrix.hpp"
 #include "engine/physics/Liveness.hpp"
 #include "engine/physics/NearestRayHit.hpp"
+#include "engine/physics/ProjectileSweep.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
 namespace hb {
@@ -94,7 +95,6 @@ struct PhysicsWorld::Impl {
     rb.registered = false;
     rb.world = nullptr;
     rb.live = false;
-    ++bodyEpoch;
   }
 
   void Unregister(Collider2D& c, bool notify) {
@@ -122,19 +122,28 @@ struct PhysicsWorld::Impl {
     c.live = false;
   }
 
+  /// Projectiles have no broad-phase proxy: queries look at their fixtures one by one.
+  template <class F>
+  void ForEachProjectileFixture(F&& visit) const {
+    for (Rigidbody2D* rb : bodies)
+      if (rb && rb->body && ProjectileSweep::Swept(*rb))
+        for (b2Fixture* f = rb->body->GetFixtureList(); f; f = f->GetNext()) visit(f);
+  }
+
   LayerMatrix layers;
   ContactFilter filter{layers};
   ImpactRecorder impacts;
   b2World world{b2Vec2(0.0f, 0.0f)};  // top-down: no gravity
   ContactTracker tracker{world, layers, impacts};
   FixtureSync fixtures{world};
+  SweepGrid grid;
+  ProjectileSweep sweep{layers};
   std::vector<Rigidbody2D*> bodies;    // registration order; null where one was removed
   std::vector<Collider2D*> colliders;  // idem
   bool holes = false;
   std::vector<std::pair<b2Body*, b2Fixture*>> doomedFixtures;
   std::vector<b2Body*> doomedBodies;
   uint32_t nextColliderId = 1;
-  uint64_t bodyEpoch = 1;
   uint32_t changedLayers = 0;
 };
 
@@ -176,16 +185,22 @@ void PhysicsWorld::Step(float dt) {
   m.Compact();
   for (size_t i = 0; i < m.bodies.size(); ++i) BodySync::Prepare(m.world, *m.bodies[i], dt);
   for (size_t i = 0; i < m.colliders.size(); ++i)
-    m.fixtures.Prepare(*m.colliders[i], m.bodyEpoch, m.changedLayers);
+    m.fixtures.Prepare(*m.colliders[i], m.changedLayers);
   m.changedLayers = 0;
-  for (Rigidbody2D* rb : m.bodies) BodySync::Ready(*rb);
+  for (Rigidbody2D* rb : m.bodies) BodySync::Ready(*rb, dt);
   // Pairs from new, moved, refiltered or re-enabled fixtures become contacts now, so Box2D
   // rates them in this step rather than the next.
   const_cast<b2ContactManager&>(m.world.GetContactManager()).FindNewContacts();
   m.impacts.Clear();
   m.world.Step(dt, kVelocityIterations, kPositionIterations);
-  for (Rigidbody2D* rb : m.bodies) BodySync::Finish(*rb);
-  m.tracker.Update(m.colliders);
+  for (Rigidbody2D* rb : m.bodies)
+    if (!ProjectileSweep::Swept(*rb)) BodySync::Finish(*rb);
+  // Projectiles move against where everything else went; triggers look in the same grid.
+  m.grid.Build(m.world);
+  m.sweep.Step(m.bodies, m.grid, dt);
+  for (Rigidbody2D* rb : m.bodies)
+    if (ProjectileSweep::Swept(*rb)) BodySync::Finish(*rb);
+  m.tracker.Update(m.colliders, m.sweep.Touches(), m.grid);
 }
 
 void PhysicsWorld::DispatchContacts() {
@@ -203,7 +218,9 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
   rb.world = this;
   rb.slot = static_cast<uint32_t>(impl_->bodies.size());
   impl_->bodies.push_back(&rb);
-  ++impl_->bodyEpoch;
+  // The colliders below may hang on it now (those on it already keep it).
+  for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>(true))
+    if (c->boundBody != &rb) c->needsAttach = true;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
@@ -250,6 +267,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vec2 p) const {
   box.lowerBound = b2c::ToB2(p) - b2Vec2(1e-4f, 1e-4f);
   box.upperBound = b2c::ToB2(p) + b2Vec2(1e-4f, 1e-4f);
   impl_->world.QueryAABB(&q, box);
+  impl_->ForEachProjectileFixture([&](b2Fixture* f) { found.push_back(f); });
   for (b2Fixture* f : found) {
     Collider2D* c = b2c::ColliderOf(f);
     if (c && Liveness::ColliderLive(*c) && f->TestPoint(b2c::ToB2(p))) out.push_back(c);
@@ -271,6 +289,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius) 
   b2AABB box;
   circle.ComputeAABB(&box, identity, 0);
   impl_->world.QueryAABB(&q, box);
+  impl_->ForEachProjectileFixture([&](b2Fixture* f) { found.push_back(f); });
   for (b2Fixture* f : found) {
     Collider2D* c = b2c::ColliderOf(f);
     if (c && Liveness::ColliderLive(*c) &&
@@ -288,7 +307,16 @@ bool PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, RaycastH
       dir.SqrMagnitude() == 0)
     return false;
   NearestRayHit ray(hitTriggers);
-  impl_->world.RayCast(&ray, b2c::ToB2(origin), b2c::ToB2(origin + dir * distance));
+  b2RayCastInput in;
+  in.p1 = b2c::ToB2(origin);
+  in.p2 = b2c::ToB2(origin + dir * distance);
+  in.maxFraction = 1.0f;
+  impl_->world.RayCast(&ray, in.p1, in.p2);
+  impl_->ForEachProjectileFixture([&](b2Fixture* f) {
+    b2RayCastOutput out;
+    if (f->RayCast(&out, in, 0))
+      ray.ReportFixture(f, in.p1 + out.fraction * (in.p2 - in.p1), out.normal, out.fraction);
+  });
   if (!ray.hit) return false;
   hit.collider = ray.hit;
   hit.point = ray.point;

@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.hpp"
 #include "engine/physics/B2Convert.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/ProjectileSweep.hpp"
 
 namespace hb {
 
@@ -18,7 +19,8 @@ void Rigidbody2D::Describe(ComponentInfo<Rigidbody2D>& info) {
       .field("linearDrag", &Rigidbody2D::linearDrag)
       .field("angularDrag", &Rigidbody2D::angularDrag)
       .field("constraints", &Rigidbody2D::constraints)
-      .field("isBullet", &Rigidbody2D::isBullet);
+      .field("isBullet", &Rigidbody2D::isBullet)
+      .field("projectile", &Rigidbody2D::projectile);
 }
 
 Rigidbody2D::~Rigidbody2D() {
@@ -73,7 +75,8 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 
 void Rigidbody2D::AddForce(Vec2 force, bool impulse) {
   if (!Usable(force, *this, "force")) return;
-  if (body && body->GetType() == b2_dynamicBody) {
+  // A projectile's force waits for its own step: Box2D clears forces of bodies it does not move.
+  if (body && body->GetType() == b2_dynamicBody && (impulse || !ProjectileSweep::Swept(*this))) {
     if (impulse)
       body->ApplyLinearImpulseToCenter(b2c::ToB2(force), true);
     else

@@ -39,6 +39,10 @@ class Rigidbody2D final : public Component {
   float angularDrag = 0.05f;
   int constraints = kConstraintsNone;
   bool isBullet = false;  // continuous collision for fast bodies
+  /// A shot: a dynamic body moved by casting its shapes along its path instead of by Box2D
+  /// (thousands stay cheap). It stops at walls and bodies and enters zones like any body, but
+  /// pushes nothing, is pushed by nothing and never touches another projectile.
+  bool projectile = false;
 
   Vec2 Velocity() const;
   void SetVelocity(Vec2 v);

@@ -449,7 +449,7 @@ void Animator::ApplyFrame() {
     // Showing or hiding objects runs their code, which may change this animator.
     if (state_ != state || bound_ != ctrl || !IsActiveAndEnabled()) return;
   }
-  renderer_ = GetComponent<SpriteRenderer>();
+  if (!renderer_) renderer_ = GetComponent<SpriteRenderer>();
   if (!renderer_ || clip->frames.empty()) return;
   float index = std::floor(at * clip->fps + kSlack);
   size_t last = clip->frames.size() - 1;

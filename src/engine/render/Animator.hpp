@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
 
 namespace hb {
 
@@ -51,8 +52,7 @@ class Animator final : public Component {
 
  private:
   friend class RenderWorld;
-  /// Whether the render world holds it: it ticks only while it does.
-  bool inWorld_ = false;
+  uint32_t worldSlot_ = ~0u;  // where the render world lists it; it ticks only while listed
   struct Value {
     float f = 0;
     bool trigger = false;
@@ -66,8 +66,8 @@ class Animator final : public Component {
   int state_ = -1;
   float time_ = 0;
   bool registered_ = false;
-  bool rewind_ = false;  // disabled since the last start: begin again when enabled
-  SpriteRenderer* renderer_ = nullptr;
+  bool rewind_ = false;              // disabled since the last start: begin again when enabled
+  Handle<SpriteRenderer> renderer_;  // found once, looked for again only once it is gone
 };
 
 }  // namespace hb

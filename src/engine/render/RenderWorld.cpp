@@ -29,10 +29,10 @@ RenderWorld::RenderWorld(Scene& scene) : scene_(scene) {}
 RenderWorld::~RenderWorld() = default;
 
 void RenderWorld::Add(SpriteRenderer& r) {
-  sprites_.push_back(&r);
+  sprites_.Add(r);
 }
 void RenderWorld::Remove(SpriteRenderer& r) {
-  Erase(sprites_, &r);
+  sprites_.Remove(r);
 }
 void RenderWorld::Add(TileMapRenderer& r) {
   tiles_.push_back(&r);
@@ -41,12 +41,10 @@ void RenderWorld::Remove(TileMapRenderer& r) {
   Erase(tiles_, &r);
 }
 void RenderWorld::Add(Animator& a) {
-  animators_.push_back(&a);
-  a.inWorld_ = true;
+  animators_.Add(a);
 }
 void RenderWorld::Remove(Animator& a) {
-  Erase(animators_, &a);
-  a.inWorld_ = false;
+  animators_.Remove(a);
 }
 void RenderWorld::Add(FollowCamera& c) {
   cameras_.push_back(&c);
@@ -57,12 +55,13 @@ void RenderWorld::Remove(FollowCamera& c) {
 
 void RenderWorld::Animate() {
   const Clock& clock = scene_.engine().clock();
-  // Events may add or remove animators: those added wait for the next frame, those removed
-  // are skipped (nothing is freed before the end of the frame, so the pointers stay good).
-  animating_ = animators_;
-  for (Animator* a : animating_) {
-    if (!a->inWorld_) continue;
-    if (a->IsActiveAndEnabled()) a->Tick(clock.DeltaTime(), clock.UnscaledDeltaTime());
+  // Events may add or remove animators: those added wait for the next frame (they join at the
+  // end), those removed leave a hole that is skipped.
+  const std::vector<Animator*>& list = animators_.Items();
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    Animator* a = animators_.Raw()[i];
+    if (a && a->IsActiveAndEnabled()) a->Tick(clock.DeltaTime(), clock.UnscaledDeltaTime());
   }
 }
 
@@ -102,8 +101,8 @@ void RenderWorld::Render(RenderBackend& backend) {
     TileMapRenderer* tiles;
   };
   std::vector<Item> items;
-  items.reserve(sprites_.size() + tiles_.size());
-  for (SpriteRenderer* s : sprites_) {
+  items.reserve(sprites_.Size() + tiles_.size());
+  for (SpriteRenderer* s : sprites_.Items()) {
     if (!s->IsActiveAndEnabled() || !s->sprite || s->color.a <= 0) continue;
     items.push_back(
         {s->SortingLayerIndex(), s->sortingOrder, s->gameObject().CreationOrder(), s, nullptr});

@@ -2,12 +2,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/SlotList.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
 namespace hb {
 
 class Scene;
-class SpriteRenderer;
 class TileMapRenderer;
-class Animator;
 class FollowCamera;
 class RenderBackend;
 
@@ -36,14 +38,13 @@ class RenderWorld {
   /// Draws the frame through the main camera, sorted by layer, order, then creation; then the
   /// scene's interface over it (UiWorld::Render).
   void Render(RenderBackend& backend);
-  size_t SpriteCount() const { return sprites_.size(); }
+  size_t SpriteCount() const { return sprites_.Size(); }
 
  private:
   Scene& scene_;
-  std::vector<SpriteRenderer*> sprites_;
+  SlotList<SpriteRenderer, &SpriteRenderer::worldSlot_> sprites_;
   std::vector<TileMapRenderer*> tiles_;
-  std::vector<Animator*> animators_;
-  std::vector<Animator*> animating_;  // this frame's list, its storage reused
+  SlotList<Animator, &Animator::worldSlot_> animators_;
   std::vector<FollowCamera*> cameras_;
 };
 

@@ -33,6 +33,8 @@ class SpriteRenderer final : public Component {
   void OnDisable() override;
 
  private:
+  friend class RenderWorld;
+  uint32_t worldSlot_ = ~0u;  // where the render world lists it
   std::string cachedLayerName_;
   int cachedLayer_ = 2;
   bool registered_ = false;

@@ -1,0 +1,191 @@
+#include "engine/physics/ProjectileSweep.hpp"
+
+#include <box2d/b2_distance.h>
+
+#include "engine/physics/B2Convert.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/LayerMatrix.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+namespace hb {
+namespace {
+
+/// The closest points of two shapes' cores (no skin radius), and the skins' sum.
+struct Gap {
+  float distance;  // between the cores
+  float skins;     // both shapes' radii
+  b2Vec2 onOther, onOwn;
+};
+
+Gap Measure(const b2Shape& other, const b2Transform& otherXf, const b2Shape& own,
+            const b2Transform& ownXf) {
+  b2DistanceInput in;
+  in.proxyA.Set(&other, 0);
+  in.proxyB.Set(&own, 0);
+  in.transformA = otherXf;
+  in.transformB = ownXf;
+  in.useRadii = false;
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceOutput out;
+  b2Distance(&out, &cache, &in);
+  return {out.distance, other.m_radius + own.m_radius, out.pointA, out.pointB};
+}
+
+/// Touching as Box2D rates a solid pair: the skins meet (within its slop).
+bool Touching(const Gap& g) {
+  return g.distance < g.skins + b2_linearSlop;
+}
+
+Vec2 VelocityOf(const Collider2D& c) {
+  return c.fixtureBody ? b2c::FromB2(c.fixtureBody->GetLinearVelocity()) : Vec2{};
+}
+
+}  // namespace
+
+bool ProjectileSweep::Swept(const Rigidbody2D& rb) {
+  return rb.projectile && rb.bodyType == BodyType::Dynamic;
+}
+
+void ProjectileSweep::Step(const std::vector<Rigidbody2D*>& bodies, SweepGrid& grid, float dt) {
+  touches_.clear();
+  for (Rigidbody2D* rb : bodies)
+    if (rb && rb->live && rb->body && Swept(*rb)) Move(*rb, grid, dt);
+}
+
+bool ProjectileSweep::Pairs(const Collider2D& own, const Collider2D& other) const {
+  return &own != &other && own.live && other.live && own.bodyKey != other.bodyKey &&
+         !layers_.Ignored(own.builtLayer, other.builtLayer);
+}
+
+void ProjectileSweep::Cast(b2Fixture& mine, const b2Transform& from, b2Vec2 motion,
+                           b2Fixture& theirs, Hit& best) const {
+  const b2Transform& otherXf = theirs.GetBody()->GetTransform();
+  Gap start = Measure(*theirs.GetShape(), otherXf, *mine.GetShape(), from);
+  if (Touching(start)) {
+    // Already against it: it holds the projectile only if the motion goes further in. A
+    // projectile deep inside (cores overlapping) has no side to be held on and moves on.
+    if (start.distance <= b2_epsilon) return;
+    b2Vec2 n = start.onOwn - start.onOther;
+    n.Normalize();
+    if (b2Dot(motion, n) < 0 && best.fraction > 0) {
+      best.fraction = 0;
+      best.normal = b2c::FromB2(n);
+      best.point = b2c::FromB2(start.onOther + theirs.GetShape()->m_radius * n);
+      best.other = b2c::ColliderOf(&theirs);
+    }
+    return;
+  }
+  if (motion.LengthSquared() == 0) return;
+  b2ShapeCastInput in;
+  in.proxyA.Set(theirs.GetShape(), 0);
+  in.proxyB.Set(mine.GetShape(), 0);
+  in.transformA = otherXf;
+  in.transformB = from;
+  in.translationB = motion;
+  b2ShapeCastOutput out;
+  if (!b2ShapeCast(&out, &in) || !(out.lambda < best.fraction)) return;
+  best.fraction = out.lambda;
+  best.point = b2c::FromB2(out.point);
+  best.normal = b2c::FromB2(out.normal);
+  best.other = b2c::ColliderOf(&theirs);
+}
+
+void ProjectileSweep::Move(Rigidbody2D& rb, SweepGrid& grid, float dt) {
+  b2Body& b = *rb.body;
+  const b2Transform from = b.GetTransform();
+  b2Vec2 v = b.GetLinearVelocity();
+  float w = b.IsFixedRotation() ? 0.0f : b.GetAngularVelocity();
+  // Box2D's damping, the same way it applies it.
+  v *= 1.0f / (1.0f + dt * b.GetLinearDamping());
+  w *= 1.0f / (1.0f + dt * b.GetAngularDamping());
+  b2Vec2 motion = dt * v;
+  float angle = b.GetAngle() + dt * w;
+  b2Transform to(from.p + motion, b2Rot(angle));
+
+  // Everything the shapes could meet on the way, in one query.
+  b2AABB region;
+  region.lowerBound.SetZero();
+  region.upperBound.SetZero();
+  bool any = false;
+  for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+    b2AABB a0, a1;
+    f->GetShape()->ComputeAABB(&a0, from, 0);
+    f->GetShape()->ComputeAABB(&a1, to, 0);
+    a0.Combine(a1);
+    if (any)
+      region.Combine(a0);
+    else
+      region = a0;
+    any = true;
+  }
+  if (!any) {
+    b.SetTransform(to.p, angle);
+    b.SetLinearVelocity(v);
+    b.SetAngularVelocity(w);
+    return;
+  }
+  b2Vec2 slop(b2_linearSlop, b2_linearSlop);
+  region.lowerBound -= slop;
+  region.upperBound += slop;
+  found_.clear();
+  grid.Query(region, found_);
+
+  // The first solid surface on the way stops the motion there.
+  Hit hit;
+  for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+    Collider2D* own = b2c::ColliderOf(f);
+    if (!own || !own->live || own->builtTrigger) continue;
+    for (b2Fixture* g : found_) {
+      Collider2D* other = b2c::ColliderOf(g);
+      if (other && !other->builtTrigger && Pairs(*own, *other)) Cast(*f, from, motion, *g, hit);
+    }
+  }
+  Vec2 before = b2c::FromB2(v);
+  if (hit.other) {
+    to.p = from.p + hit.fraction * motion;
+    b2Vec2 n = b2c::ToB2(hit.normal);
+    float into = b2Dot(v, n);
+    if (into < 0) v -= into * n;
+  }
+  b.SetTransform(to.p, angle);
+  b.SetLinearVelocity(v);
+  b.SetAngularVelocity(w);
+
+  for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+    Collider2D* own = b2c::ColliderOf(f);
+    if (!own || !own->live) continue;
+    for (b2Fixture* g : found_) {
+      Collider2D* other = b2c::ColliderOf(g);
+      if (other && Pairs(*own, *other)) Collect(*f, *own, *g, *other, before, hit);
+    }
+  }
+}
+
+void ProjectileSweep::Collect(b2Fixture& mine, Collider2D& own, b2Fixture& theirs,
+                              Collider2D& other, Vec2 velocity, const Hit& hit) {
+  const b2Transform& ownXf = mine.GetBody()->GetTransform();
+  const b2Transform& otherXf = theirs.GetBody()->GetTransform();
+  Vec2 relative = velocity - VelocityOf(other);
+  if (own.builtTrigger || other.builtTrigger) {
+    if (b2TestOverlap(mine.GetShape(), 0, theirs.GetShape(), 0, ownXf, otherXf))
+      touches_.push_back({&own, &other, true, {}, {}, relative});
+    return;
+  }
+  if (hit.other == &other) {
+    touches_.push_back({&own, &other, false, hit.point, hit.normal, relative});
+    return;
+  }
+  Gap g = Measure(*theirs.GetShape(), otherXf, *mine.GetShape(), ownXf);
+  if (!Touching(g)) return;
+  b2Vec2 n = g.onOwn - g.onOther;
+  if (n.Normalize() <= b2_epsilon) {
+    // Cores overlap: the side it came from is the best guess.
+    n = -b2c::ToB2(velocity);
+    n.Normalize();
+  }
+  Vec2 point = b2c::FromB2(g.onOther + theirs.GetShape()->m_radius * n);
+  touches_.push_back({&own, &other, false, point, b2c::FromB2(n), relative});
+}
+
+}  // namespace hb
