@@ -29,7 +29,9 @@ constexpr size_t kProjectiles = 2000;
 constexpr float kW = 60, kH = 40;
 
 struct Arena {
-  explicit Arena(int enemies) {
+  /// flyingOnly: 2,000 shots always flying; otherwise 2,000 in the scene, flying or playing
+  /// their impact.
+  explicit Arena(int enemies, bool flyingOnly = true) : flyingOnly(flyingOnly) {
     RegisterEngineComponents();
     RegisterGameComponents();
     Log::SetSink([](Log::Level, const std::string&) {});
@@ -78,8 +80,8 @@ struct Arena {
   // Shots that hit something or reached the end of their flight play their impact and go by
   // themselves; new ones replace them, so 2,000 are always flying.
   void TopUp() {
-    std::erase_if(shots, [](const Handle<Bullet2>& h) {
-      return !h || h->Stopped() || h->gameObject().IsBeingDestroyed();
+    std::erase_if(shots, [this](const Handle<Bullet2>& h) {
+      return !h || (flyingOnly && h->Stopped()) || h->gameObject().IsBeingDestroyed();
     });
     std::uniform_real_distribution<float> turn(0, 360);
     while (shots.size() < kProjectiles) {
@@ -103,6 +105,7 @@ struct Arena {
   GameObject* player = nullptr;
   std::vector<Handle<Bullet2>> shots;
   std::mt19937 rng{7};
+  bool flyingOnly = true;
   double t = 0;
 };
 
@@ -120,6 +123,29 @@ BENCHMARK(BM_ArenaFrame)
     ->Arg(200)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
+
+// The same arena with 2,000 shots in the scene, flying or playing their impact (about two
+// thirds are flying at any moment).
+void BM_ArenaShotsInScene(benchmark::State& state) {
+  Arena arena(static_cast<int>(state.range(0)), false);
+  for (auto _ : state) arena.Frame();
+  state.counters["x_realtime"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
+                                                    benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ArenaShotsInScene)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// One shot placed from its template and removed again, in the arena without enemies: the
+// price of each shot fired (the busy arena fires and loses about 90 a frame).
+void BM_ShotLifecycle(benchmark::State& state) {
+  Arena arena(0);
+  for (auto _ : state) {
+    GameObject* s = arena.scene->Instantiate("Bullet/0", arena.RandomPoint(), 0);
+    arena.scene->Destroy(s);
+    arena.engine.clock().BeginFrame(1.0 / 60.0);
+    arena.scene->Frame();
+  }
+}
+BENCHMARK(BM_ShotLifecycle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hb

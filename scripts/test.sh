@@ -13,7 +13,7 @@ echo "== build (warnings are errors) =="
 # Tests are switched on here by name: play.sh builds the game alone in the same folder, and a
 # cached "off" would leave old test binaries to run.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
-  -DHB_WERROR=ON -DHB_BUILD_TESTS=ON >/dev/null
+  -DHB_WERROR=ON -DHB_BUILD_TESTS=ON -DHB_LTO=OFF >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
 

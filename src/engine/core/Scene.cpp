@@ -215,8 +215,10 @@ void Scene::OnEnabledChanged(Component& c) {
 }
 
 void Scene::OnTagChanged(GameObject& object, const std::string& oldTag) {
+  // Looked for from the back: a template's object is tagged right after it is made.
   auto& old = tags_[oldTag];
-  old.erase(std::remove(old.begin(), old.end(), &object), old.end());
+  if (auto it = std::find(old.rbegin(), old.rend(), &object); it != old.rend())
+    old.erase(std::next(it).base());
   // Keep each tag list in creation order so "the first with a tag" does not depend on renames.
   auto& now = tags_[object.tag_];
   auto pos = std::upper_bound(now.begin(), now.end(), &object,

@@ -54,7 +54,9 @@ GameObject* TemplateLibrary::Instantiate(Scene& scene, std::string_view name, co
   const Json* json = Find(name);
   if (!json) return nullptr;
   LoadContext ctx(&assets_);
-  ctx.file = PathOf(name).string();
+  auto file = files_.find(std::string(name));
+  if (file == files_.end()) file = files_.emplace(std::string(name), PathOf(name).string()).first;
+  ctx.file = file->second;
   GameObject* root = nullptr;
   scene.BeginBuild();
   try {

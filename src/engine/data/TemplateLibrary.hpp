@@ -38,6 +38,8 @@ class TemplateLibrary {
   std::filesystem::path dir_;
   AssetCatalog& assets_;
   std::unordered_map<std::string, std::unique_ptr<Json>> cache_;
+  // The file each template's errors name, made once (a shot is placed thousands of times).
+  std::unordered_map<std::string, std::string> files_;
 };
 
 }  // namespace hb

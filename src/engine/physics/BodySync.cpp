@@ -8,6 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/physics/B2Convert.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Liveness.hpp"
 #include "engine/physics/ProjectileSweep.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -50,10 +51,39 @@ bool Placement(const Rigidbody2D& rb, b2Vec2& position, float& angle) {
 
 }  // namespace
 
-void BodySync::Prepare(b2World& world, Rigidbody2D& rb, float dt) {
+void BodySync::Rehome(b2World& to, Rigidbody2D& rb) {
+  b2Body& old = *rb.body;
+  b2BodyDef def;
+  def.type = old.GetType();
+  def.position = old.GetPosition();
+  def.angle = old.GetAngle();
+  def.linearVelocity = old.GetLinearVelocity();
+  def.angularVelocity = old.GetAngularVelocity();
+  def.linearDamping = old.GetLinearDamping();
+  def.angularDamping = old.GetAngularDamping();
+  def.fixedRotation = old.IsFixedRotation();
+  def.bullet = old.IsBullet();
+  def.enabled = false;  // the step's own check switches it on where it is simulated
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+  // The fixtures go down with the old body; the colliders build them again on the new one.
+  for (Collider2D* c : rb.attached) {
+    for (b2Fixture* f : c->fixtures) f->GetUserData().pointer = 0;
+    c->fixtures.clear();
+    c->fixtureBody = nullptr;
+    c->needsRebuild = true;
+  }
+  old.GetUserData().pointer = 0;
+  old.GetWorld()->DestroyBody(&old);
+  rb.body = to.CreateBody(&def);
+  rb.massDirty = true;
+}
+
+void BodySync::Prepare(b2World& simulated, b2World& held, Rigidbody2D& rb, float dt) {
   bool live = Liveness::BodyLive(rb);
   rb.live = live;
   const Transform& tr = rb.transform();
+  b2World& world = ProjectileSweep::Swept(rb) ? held : simulated;
+  if (rb.body && rb.body->GetWorld() != &world) Rehome(world, rb);
   if (!rb.body) {
     b2BodyDef def;
     def.type = ToB2(rb.bodyType);
@@ -93,8 +123,8 @@ void BodySync::Prepare(b2World& world, Rigidbody2D& rb, float dt) {
     b.SetAngularDamping(Damping(rb.appliedAngularDrag = rb.angularDrag));
   if (rb.mass != rb.appliedMass) rb.massDirty = true;
   // A projectile's body never enters Box2D's simulation: the sweep moves it.
-  bool simulated = live && !ProjectileSweep::Swept(rb);
-  if (b.IsEnabled() != simulated) b.SetEnabled(simulated);
+  bool stepped = live && !ProjectileSweep::Swept(rb);
+  if (b.IsEnabled() != stepped) b.SetEnabled(stepped);
 
   // Moving a transform moves its body; a transform nobody touched is skipped.
   uint64_t version = tr.ChainVersion();

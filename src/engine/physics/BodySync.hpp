@@ -11,8 +11,10 @@ class Rigidbody2D;
 /// the simulated placement back after it.
 class BodySync {
  public:
-  /// Before the step, ahead of the colliders.
-  static void Prepare(b2World& world, Rigidbody2D& rb, float dt);
+  /// Before the step, ahead of the colliders. A projectile's body lives in the held world, which
+  /// is never stepped (so thousands of them add nothing to Box2D's step); a body that becomes or
+  /// stops being a projectile moves between the two worlds, its fixtures rebuilt on the new one.
+  static void Prepare(b2World& world, b2World& held, Rigidbody2D& rb, float dt);
   /// Before the step, once the colliders are built: the mass the field asks for, then the
   /// forces and impulses given since the last step (a projectile's act on its velocity at once,
   /// over the step's dt).
@@ -25,6 +27,8 @@ class BodySync {
   /// The mass the field asks for, whatever the colliders' areas (their shapes still place
   /// the centre of mass and scale the inertia).
   static void ApplyMass(Rigidbody2D& rb);
+  /// Remakes the body in the other world with its placement and velocities.
+  static void Rehome(b2World& to, Rigidbody2D& rb);
 };
 
 }  // namespace hb

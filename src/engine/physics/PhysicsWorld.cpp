@@ -58,7 +58,7 @@ struct PhysicsWorld::Impl {
       if (Rigidbody2D* rb = b2c::BodyOf(body)) rb->massDirty = true;
       body->DestroyFixture(fixture);
     }
-    for (b2Body* b : doomedBodies) world.DestroyBody(b);
+    for (b2Body* b : doomedBodies) b->GetWorld()->DestroyBody(b);
     doomedFixtures.clear();
     doomedBodies.clear();
   }
@@ -134,6 +134,7 @@ struct PhysicsWorld::Impl {
   ContactFilter filter{layers};
   ImpactRecorder impacts;
   b2World world{b2Vec2(0.0f, 0.0f)};  // top-down: no gravity
+  b2World held{b2Vec2(0.0f, 0.0f)};   // projectiles' bodies: never stepped, the sweep moves them
   ContactTracker tracker{world, layers, impacts};
   FixtureSync fixtures{world};
   SweepGrid grid;
@@ -183,7 +184,7 @@ void PhysicsWorld::Step(float dt) {
   if (!b2c::Finite(dt) || dt < 0) dt = 0;
   m.Flush();
   m.Compact();
-  for (size_t i = 0; i < m.bodies.size(); ++i) BodySync::Prepare(m.world, *m.bodies[i], dt);
+  for (size_t i = 0; i < m.bodies.size(); ++i) BodySync::Prepare(m.world, m.held, *m.bodies[i], dt);
   for (size_t i = 0; i < m.colliders.size(); ++i)
     m.fixtures.Prepare(*m.colliders[i], m.changedLayers);
   m.changedLayers = 0;
@@ -326,7 +327,7 @@ bool PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, RaycastH
 }
 
 size_t PhysicsWorld::BodyCount() const {
-  return static_cast<size_t>(impl_->world.GetBodyCount());
+  return static_cast<size_t>(impl_->world.GetBodyCount() + impl_->held.GetBodyCount());
 }
 
 size_t PhysicsWorld::ContactCount() const {

@@ -32,6 +32,10 @@ Gap Measure(const b2Shape& other, const b2Transform& otherXf, const b2Shape& own
   return {out.distance, other.m_radius + own.m_radius, out.pointA, out.pointB};
 }
 
+/// How far, as a share of the step's motion, a motion must point into a surface it touches for
+/// the surface to hold it.
+constexpr float kInto = 1e-3f;
+
 /// Touching as Box2D rates a solid pair: the skins meet (within its slop).
 bool Touching(const Gap& g) {
   return g.distance < g.skins + b2_linearSlop;
@@ -68,7 +72,9 @@ void ProjectileSweep::Cast(b2Fixture& mine, const b2Transform& from, b2Vec2 moti
     if (start.distance <= b2_epsilon) return;
     b2Vec2 n = start.onOwn - start.onOther;
     n.Normalize();
-    if (b2Dot(motion, n) < 0 && best.fraction > 0) {
+    // Sliding along it is not going in: after a hit the motion is square to the normal, up to
+    // rounding and the slight tilt of a long edge's closest-point normal.
+    if (b2Dot(motion, n) < -kInto * motion.Length() && best.fraction > 0) {
       best.fraction = 0;
       best.normal = b2c::FromB2(n);
       best.point = b2c::FromB2(start.onOther + theirs.GetShape()->m_radius * n);
