@@ -33,8 +33,8 @@ void ContactTracker::FindSolids() {
   }
 }
 
-void ContactTracker::FindTriggers(const std::vector<Collider2D*>& colliders, SweepGrid& grid) {
-  for (Collider2D* t : colliders) {
+void ContactTracker::FindTriggers(const std::vector<Collider2D*>& triggers, SweepGrid& grid) {
+  for (Collider2D* t : triggers) {
     if (!t || !t->live || !t->builtTrigger) continue;
     // A projectile's trigger is not in Box2D's tree, and the sweep reports what it overlaps.
     if (t->boundBody && ProjectileSweep::Swept(*t->boundBody)) continue;
@@ -73,12 +73,12 @@ bool ContactTracker::StillOverlaps(const Pair& p) const {
   return false;
 }
 
-void ContactTracker::Update(const std::vector<Collider2D*>& colliders,
+void ContactTracker::Update(const std::vector<Collider2D*>& triggers,
                             const std::vector<ProjectileSweep::Touch>& projectiles,
                             SweepGrid& grid) {
   now_.clear();
   FindSolids();
-  FindTriggers(colliders, grid);
+  FindTriggers(triggers, grid);
   AddProjectiles(projectiles);
   // One entry per pair (a split polygon touches with several fixtures); the stable sort keeps
   // the first contact found, and the key order makes begins come out by registration order.

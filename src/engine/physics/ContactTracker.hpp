@@ -28,9 +28,9 @@ class ContactTracker {
   ContactTracker(b2World& world, const LayerMatrix& layers, const ImpactRecorder& impacts)
       : world_(world), layers_(layers), impacts_(impacts) {}
 
-  /// After a step: compares what touches now (Box2D's contacts, the triggers' overlaps and what
-  /// the projectiles touched) with the contacts in progress.
-  void Update(const std::vector<Collider2D*>& colliders,
+  /// After a step: compares what touches now (Box2D's contacts, the overlaps of the live
+  /// triggers given, and what the projectiles touched) with the contacts in progress.
+  void Update(const std::vector<Collider2D*>& triggers,
               const std::vector<ProjectileSweep::Touch>& projectiles, SweepGrid& grid);
   /// Delivers what the last Update buffered, every event, skipping only removed components.
   void Dispatch();
@@ -70,7 +70,7 @@ class ContactTracker {
 
   static Pair MakePair(Collider2D* x, Collider2D* y, bool trigger);
   void FindSolids();
-  void FindTriggers(const std::vector<Collider2D*>& colliders, SweepGrid& grid);
+  void FindTriggers(const std::vector<Collider2D*>& triggers, SweepGrid& grid);
   void AddProjectiles(const std::vector<ProjectileSweep::Touch>& touches);
   bool StillOverlaps(const Pair& p) const;
   void Buffer(const Staged& s);

@@ -141,6 +141,7 @@ struct PhysicsWorld::Impl {
   ProjectileSweep sweep{layers};
   std::vector<Rigidbody2D*> bodies;    // registration order; null where one was removed
   std::vector<Collider2D*> colliders;  // idem
+  std::vector<Collider2D*> triggers;   // this step's live triggers (projectiles' aside)
   bool holes = false;
   std::vector<std::pair<b2Body*, b2Fixture*>> doomedFixtures;
   std::vector<b2Body*> doomedBodies;
@@ -185,8 +186,13 @@ void PhysicsWorld::Step(float dt) {
   m.Flush();
   m.Compact();
   for (size_t i = 0; i < m.bodies.size(); ++i) BodySync::Prepare(m.world, m.held, *m.bodies[i], dt);
-  for (size_t i = 0; i < m.colliders.size(); ++i)
-    m.fixtures.Prepare(*m.colliders[i], m.changedLayers);
+  // The live triggers are noted on the way, so the tracker need not walk every collider again.
+  m.triggers.clear();
+  for (Collider2D* c : m.colliders) {
+    m.fixtures.Prepare(*c, m.changedLayers);
+    if (c->live && c->builtTrigger && !(c->boundBody && ProjectileSweep::Swept(*c->boundBody)))
+      m.triggers.push_back(c);
+  }
   m.changedLayers = 0;
   for (Rigidbody2D* rb : m.bodies) BodySync::Ready(*rb, dt);
   // Pairs from new, moved, refiltered or re-enabled fixtures become contacts now, so Box2D
@@ -201,7 +207,7 @@ void PhysicsWorld::Step(float dt) {
   m.sweep.Step(m.bodies, m.grid, dt);
   for (Rigidbody2D* rb : m.bodies)
     if (ProjectileSweep::Swept(*rb)) BodySync::Finish(*rb);
-  m.tracker.Update(m.colliders, m.sweep.Touches(), m.grid);
+  m.tracker.Update(m.triggers, m.sweep.Touches(), m.grid);
 }
 
 void PhysicsWorld::DispatchContacts() {

@@ -30,7 +30,7 @@ void UiWorld::Remove(Canvas& c) {
   canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &c), canvases_.end());
 }
 
-std::vector<Canvas*> UiWorld::SortedCanvases() const {
+std::vector<Canvas*> UiWorld::RootCanvases() const {
   std::vector<Canvas*> out;
   for (Canvas* c : canvases_) {
     if (!c->IsActiveAndEnabled()) continue;
@@ -43,6 +43,11 @@ std::vector<Canvas*> UiWorld::SortedCanvases() const {
     }
     out.push_back(c);
   }
+  return out;
+}
+
+std::vector<Canvas*> UiWorld::SortedCanvases() const {
+  std::vector<Canvas*> out = RootCanvases();
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     bool oa = a->IsOverlay(), ob = b->IsOverlay();
     if (oa != ob) return ob;  // overlays on top of camera and world canvases
@@ -53,7 +58,8 @@ std::vector<Canvas*> UiWorld::SortedCanvases() const {
 }
 
 void UiWorld::Layout() {
-  for (Canvas* c : SortedCanvases()) c->ForceLayout();
+  // Each canvas lays out on its own: no need to sort them (a scene may have hundreds, one a bar).
+  for (Canvas* c : RootCanvases()) c->ForceLayout();
 }
 
 CanvasView UiWorld::ViewOf(const Canvas& canvas) const {

@@ -33,6 +33,8 @@ class UiWorld {
   /// Enabled root canvases, back to front: world and camera canvases, then overlays, each by
   /// sortingOrder, then creation order.
   std::vector<Canvas*> SortedCanvases() const;
+  /// The enabled canvases that are not inside another one, in no particular order.
+  std::vector<Canvas*> RootCanvases() const;
 
   /// The screen size layout uses: what Input says at the start of the frame, the backend's
   /// view size while drawing.
