@@ -26,7 +26,7 @@ TypeInfo& ComponentRegistry::Insert(std::string name, int priority, std::type_in
 }
 
 const TypeInfo* ComponentRegistry::Find(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
+  auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second;
 }
 

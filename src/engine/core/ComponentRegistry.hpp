@@ -29,7 +29,13 @@ class ComponentRegistry {
  private:
   TypeInfo& Insert(std::string name, int priority, std::type_index type);
   std::vector<std::unique_ptr<TypeInfo>> types_;
-  std::unordered_map<std::string, TypeInfo*> byName_;
+  /// Looked up by any string kind without making a std::string (templates ask for every
+  /// component of every object they place).
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byName_;
   std::unordered_map<std::type_index, TypeInfo*> byType_;
 };
 

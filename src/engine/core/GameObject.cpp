@@ -63,6 +63,14 @@ Component* GameObject::AddComponent(std::string_view typeName) {
   return Attach(info->create(), *info);
 }
 
+Component* GameObject::AddComponent(const TypeInfo& type) {
+  if (!type.create) {
+    Log::Error("AddComponent: component type \"", type.name, "\" cannot be made");
+    return nullptr;
+  }
+  return Attach(type.create(), type);
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo& type) {
   Component* raw = c.get();
   raw->owner_ = this;

@@ -79,6 +79,8 @@ class GameObject : public Object {
   T* AddComponent();
   /// Adds a registered component by its type name; null (with a log line) if unknown.
   Component* AddComponent(std::string_view typeName);
+  /// Adds a component of a registered type already looked up.
+  Component* AddComponent(const TypeInfo& type);
 
   /// Called by Transform when the parent changes: the active state follows the new parent.
   void OnParentChanged();
@@ -102,6 +104,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
+  bool dead_ = false;  // removed this frame: freed when the frame's removals are compacted
   uint64_t seq_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -346,6 +346,7 @@ void Scene::RemoveComponent(Component* c) {
   Teardown(*c);
   orderDirty_ = true;
   c->removed_ = true;
+  dirtyTypes_.push_back(c->type_);
   auto& comps = c->owner_->components_;
   auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
   if (it != comps.end()) {
@@ -364,10 +365,12 @@ void Scene::RemoveObject(GameObject* object) {
   for (auto& c : object->components_) {
     c->destroyRequested_ = true;
     c->removed_ = true;
+    dirtyTypes_.push_back(c->type_);
   }
   orderDirty_ = true;
   object->destroyRequested_ = true;
   object->transform().SetParent(nullptr, false);
+  object->dead_ = true;
   deadObjects_.insert(object);
 }
 
@@ -392,10 +395,20 @@ void Scene::EndFrame() {
     std::erase_if(lateList_, gone);
     added_.erase(std::remove_if(added_.begin(), added_.end(), gone), added_.end());
     deferred_.erase(std::remove_if(deferred_.begin(), deferred_.end(), gone), deferred_.end());
-    for (auto& [type, list] : byType_) std::erase_if(list, gone);
+    // Only the lists of types and tags that lost members are walked.
+    std::sort(dirtyTypes_.begin(), dirtyTypes_.end());
+    dirtyTypes_.erase(std::unique(dirtyTypes_.begin(), dirtyTypes_.end()), dirtyTypes_.end());
+    for (const TypeInfo* t : dirtyTypes_)
+      if (auto it = byType_.find(t); it != byType_.end()) std::erase_if(it->second, gone);
+    dirtyTypes_.clear();
     if (!deadObjects_.empty()) {
-      for (auto& [tag, list] : tags_)
-        std::erase_if(list, [this](GameObject* o) { return deadObjects_.count(o) != 0; });
+      std::vector<std::string_view> tags;
+      for (GameObject* o : deadObjects_) tags.push_back(o->tag_);
+      std::sort(tags.begin(), tags.end());
+      tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+      for (std::string_view tag : tags)
+        if (auto it = tags_.find(std::string(tag)); it != tags_.end())
+          std::erase_if(it->second, [](GameObject* o) { return o->dead_; });
       objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                     [this](auto& p) { return deadObjects_.count(p.get()) != 0; }),
                      objects_.end());

@@ -119,6 +119,7 @@ class Scene {
   std::vector<DelayedDestroy> delayed_;
   std::vector<Handle<GameObject>> destroyObjects_;
   std::unordered_set<GameObject*> deadObjects_;             // freed at the end of EndFrame
+  std::vector<const TypeInfo*> dirtyTypes_;                 // types that lost components this frame
   std::vector<std::unique_ptr<Component>> deadComponents_;  // idem
   std::vector<Handle<Component>> destroyComponents_;
   InvokeQueue invokes_;

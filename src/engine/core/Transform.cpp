@@ -76,13 +76,19 @@ Vec3 Transform::LossyScale() const {
 }
 
 Vec2 Transform::Right() const {
-  float r = Rotation() * mathf::kDeg2Rad;
-  return {std::cos(r), std::sin(r)};
+  // Shots ask for their heading every frame and almost never turn: the last answer is kept.
+  float degrees = Rotation();
+  if (degrees != rightFor_) {
+    float r = degrees * mathf::kDeg2Rad;
+    right_ = {std::cos(r), std::sin(r)};
+    rightFor_ = degrees;
+  }
+  return right_;
 }
 
 Vec2 Transform::Up() const {
-  float r = Rotation() * mathf::kDeg2Rad;
-  return {-std::sin(r), std::cos(r)};
+  Vec2 r = Right();
+  return {-r.y, r.x};
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -65,6 +65,8 @@ class Transform {
   GameObject& owner_;
   Vec3 localPosition_{};
   float localRotation_ = 0.0f;
+  mutable float rightFor_ = 0.0f;  // the world rotation right_ was worked out for
+  mutable Vec2 right_{1.0f, 0.0f};
   Vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

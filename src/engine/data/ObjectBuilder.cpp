@@ -72,7 +72,7 @@ Component* ObjectBuilder::ComponentFor(GameObject& object, const std::string& ke
   if (!create) ctx.Fail("the object has no such component to override");
   if (seen + 1 != index)
     ctx.Fail("component \"" + key + "\" comes before " + type + "#" + std::to_string(seen + 1));
-  Component* added = object.AddComponent(type);
+  Component* added = object.AddComponent(*info);
   // Lists with a minimum are checked once the whole template or map is in, after every
   // override had its chance to fill them.
   for (const FieldInfo& f : info->fields) {

@@ -107,7 +107,7 @@ void ProjectileSweep::Move(Rigidbody2D& rb, SweepGrid& grid, float dt) {
   w *= 1.0f / (1.0f + dt * b.GetAngularDamping());
   b2Vec2 motion = dt * v;
   float angle = b.GetAngle() + dt * w;
-  b2Transform to(from.p + motion, b2Rot(angle));
+  b2Transform to(from.p + motion, w == 0.0f ? from.q : b2Rot(angle));
 
   // Everything the shapes could meet on the way, in one query.
   b2AABB region;

@@ -47,7 +47,9 @@ void Rigidbody2D::SetVelocity(Vec2 v) {
   if (constraints & kFreezePositionX) v.x = 0;
   if (constraints & kFreezePositionY) v.y = 0;
   pendingVelocity = v;
-  if (body && body->GetType() != b2_staticBody) {
+  // A projectile's body is only read by its next step: the velocity waits there (shots set
+  // theirs every frame).
+  if (body && body->GetType() != b2_staticBody && !ProjectileSweep::Swept(*this)) {
     body->SetLinearVelocity(b2c::ToB2(v));
     velocityDirty = false;
   } else {
@@ -75,8 +77,8 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 
 void Rigidbody2D::AddForce(Vec2 force, bool impulse) {
   if (!Usable(force, *this, "force")) return;
-  // A projectile's force waits for its own step: Box2D clears forces of bodies it does not move.
-  if (body && body->GetType() == b2_dynamicBody && (impulse || !ProjectileSweep::Swept(*this))) {
+  // A projectile's forces and impulses wait for its next step, after the velocity it was given.
+  if (body && body->GetType() == b2_dynamicBody && !ProjectileSweep::Swept(*this)) {
     if (impulse)
       body->ApplyLinearImpulseToCenter(b2c::ToB2(force), true);
     else
