@@ -231,8 +231,11 @@ void Scene::MergeAdded() {
   std::stable_sort(added_.begin(), added_.end(), RunsBefore);
   auto merge = [this](std::vector<Component*>& list, bool TypeInfo::*calls) {
     size_t mid = list.size();
-    for (Component* c : added_)
-      if (!c->inList_ && c->type_->*calls) list.push_back(c);
+    for (size_t i = 0; i < added_.size(); ++i) {
+      Component* c = added_[i];
+      bool repeat = i > 0 && added_[i - 1] == c;  // sorted: a repeat sits next to the first
+      if (!repeat && !c->inList_ && c->type_->*calls) list.push_back(c);
+    }
     // New objects come last in creation order: the merge is an append unless priorities differ.
     if (mid > 0 && mid < list.size() && RunsBefore(list[mid], list[mid - 1]))
       std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(),

@@ -6,6 +6,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/B2Convert.hpp"
 #include "engine/physics/BodySync.hpp"
@@ -341,9 +342,15 @@ size_t PhysicsWorld::ContactCount() const {
 }
 
 Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c) {
+  // Rigidbody2D is final: its registry entry names it, no cast needed.
+  static const TypeInfo* body = nullptr;
+  if (!body) body = ComponentRegistry::Global().Find(typeid(Rigidbody2D));
   for (const Transform* t = &c.transform(); t; t = t->Parent())
     for (const auto& comp : t->gameObject().Components())
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->registered) return rb;
+      if (&comp->Type() == body) {
+        auto* rb = static_cast<Rigidbody2D*>(comp.get());
+        if (rb->registered) return rb;
+      }
   return nullptr;
 }
 

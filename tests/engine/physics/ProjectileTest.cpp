@@ -180,6 +180,39 @@ TEST_F(ProjectileTest, PushesNoBodyAndNoBodyPushesIt) {
   }
 }
 
+// A body that stops or starts being a projectile mid-flight moves to the other world with its
+// place and speed, keeps its contacts, and still stops at the wall.
+TEST_F(ProjectileTest, SwitchingTheFlagInFlightKeepsPlaceSpeedAndContacts) {
+  for (bool startsAsProjectile : {true, false}) {
+    SCOPED_TRACE(startsAsProjectile ? "projectile first" : "body first");
+    log.clear();
+    const float y = startsAsProjectile ? 0.0f : 20.0f;
+    Wall(startsAsProjectile ? "WallA" : "WallB", {6, y}, 0, 1);
+    GameObject* zone = Object(startsAsProjectile ? "ZoneA" : "ZoneB", {2.5f, y});
+    Box(zone, {2, 2})->isTrigger = true;
+    Probe(zone);
+    GameObject* shot = Object("Shot", {0, y});
+    Rigidbody2D* rb = Shot(shot, {10, 0});
+    rb->projectile = startsAsProjectile;
+    Circle(shot, 0.25f);
+    Probe(shot);
+    Steps(15);  // 1.5 units in: inside the zone
+    ASSERT_EQ(Count("Shot", "TriggerEnter"), 1);
+    const float before = Where(shot).x;
+    rb->projectile = !startsAsProjectile;
+    Steps(1);
+    EXPECT_NEAR(Where(shot).x, before + 0.2f, 1e-3) << "same place, same speed";
+    EXPECT_NEAR(rb->Velocity().x, 10, 1e-3);
+    EXPECT_EQ(Count("Shot", "TriggerEnter"), 1) << "the zone contact went on without a new begin";
+    Steps(40);
+    EXPECT_EQ(Count("Shot", "TriggerExit"), 1);
+    EXPECT_EQ(Count("Shot", "CollisionEnter"), 1);
+    EXPECT_NEAR(Where(shot).x, 5.75f, 0.03f) << "stopped at the wall's face";
+    shot->transform().SetPosition({-50, y});  // out of the way of the next round
+    Steps(1);
+  }
+}
+
 TEST_F(ProjectileTest, ShotsRemovedOnTheirHitCleanUpAfterThemselves) {
   GameObject* wall = Object("Wall", {10, 0});
   Box(wall, {1, 40});
