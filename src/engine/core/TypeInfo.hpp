@@ -47,6 +47,9 @@ struct TypeInfo {
   /// Which of the per-frame calls the type has its own code for: the steps call only those
   /// (a scene of thousands of shots has far more renderers and colliders than scripts).
   bool fixedUpdates = true, updates = true, lateUpdates = true;
+  /// Whether the type has code for any contact callback: contacts are delivered only to those
+  /// (a pile of zombies touching each other would otherwise call every renderer and collider).
+  bool hearsContacts = true;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
 

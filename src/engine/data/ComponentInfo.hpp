@@ -119,6 +119,14 @@ void ComponentRegistry::Add(std::string name, int priority) {
   info.fixedUpdates = !std::is_same_v<decltype(&T::FixedUpdate), Step>;
   info.updates = !std::is_same_v<decltype(&T::Update), Step>;
   info.lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), Step>;
+  using Trigger = void (Component::*)(Collider2D&);
+  using Touch = void (Component::*)(Collision2D&);
+  info.hearsContacts = !(std::is_same_v<decltype(&T::OnTriggerEnter), Trigger> &&
+                         std::is_same_v<decltype(&T::OnTriggerStay), Trigger> &&
+                         std::is_same_v<decltype(&T::OnTriggerExit), Trigger> &&
+                         std::is_same_v<decltype(&T::OnCollisionEnter), Touch> &&
+                         std::is_same_v<decltype(&T::OnCollisionStay), Touch> &&
+                         std::is_same_v<decltype(&T::OnCollisionExit), Touch>);
   ComponentInfo<T> builder(info);
   T::Describe(builder);
 }

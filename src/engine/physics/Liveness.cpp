@@ -26,7 +26,7 @@ bool Liveness::ColliderLive(const Collider2D& c) {
 }
 
 bool Liveness::ReceivesContacts(const Component& c) {
-  return c.Awoken();
+  return c.Awoken() && c.Type().hearsContacts;
 }
 
 }  // namespace hb
