@@ -373,8 +373,8 @@ void Scene::RemoveObject(GameObject* object) {
   orderDirty_ = true;
   object->destroyRequested_ = true;
   object->transform().SetParent(nullptr, false);
+  if (!object->dead_) deadObjects_.push_back(object);
   object->dead_ = true;
-  deadObjects_.insert(object);
 }
 
 void Scene::EndFrame() {
@@ -412,9 +412,7 @@ void Scene::EndFrame() {
       for (std::string_view tag : tags)
         if (auto it = tags_.find(std::string(tag)); it != tags_.end())
           std::erase_if(it->second, [](GameObject* o) { return o->dead_; });
-      objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                    [this](auto& p) { return deadObjects_.count(p.get()) != 0; }),
-                     objects_.end());
+      std::erase_if(objects_, [](const auto& p) { return p->dead_; });
       deadObjects_.clear();
     }
     deadComponents_.clear();

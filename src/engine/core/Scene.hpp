@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
@@ -118,7 +117,7 @@ class Scene {
   };
   std::vector<DelayedDestroy> delayed_;
   std::vector<Handle<GameObject>> destroyObjects_;
-  std::unordered_set<GameObject*> deadObjects_;             // freed at the end of EndFrame
+  std::vector<GameObject*> deadObjects_;  // removed this frame (flagged dead_), freed in EndFrame
   std::vector<const TypeInfo*> dirtyTypes_;                 // types that lost components this frame
   std::vector<std::unique_ptr<Component>> deadComponents_;  // idem
   std::vector<Handle<Component>> destroyComponents_;

@@ -51,20 +51,12 @@ bool Placement(const Rigidbody2D& rb, b2Vec2& position, float& angle) {
 
 }  // namespace
 
-void BodySync::Rehome(b2World& to, Rigidbody2D& rb) {
+void BodySync::Release(Rigidbody2D& rb) {
   b2Body& old = *rb.body;
-  b2BodyDef def;
-  def.type = old.GetType();
-  def.position = old.GetPosition();
-  def.angle = old.GetAngle();
-  def.linearVelocity = old.GetLinearVelocity();
-  def.angularVelocity = old.GetAngularVelocity();
-  def.linearDamping = old.GetLinearDamping();
-  def.angularDamping = old.GetAngularDamping();
-  def.fixedRotation = old.IsFixedRotation();
-  def.bullet = old.IsBullet();
-  def.enabled = false;  // the step's own check switches it on where it is simulated
-  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+  // Its velocities wait for the new body, made from the fields where the transform is.
+  if (!rb.velocityDirty) rb.pendingVelocity = b2c::FromB2(old.GetLinearVelocity());
+  if (!rb.angularVelocityDirty) rb.pendingAngularVelocity = old.GetAngularVelocity();
+  rb.velocityDirty = rb.angularVelocityDirty = true;
   // The fixtures go down with the old body; the colliders build them again on the new one.
   for (Collider2D* c : rb.attached) {
     for (b2Fixture* f : c->fixtures) f->GetUserData().pointer = 0;
@@ -74,8 +66,7 @@ void BodySync::Rehome(b2World& to, Rigidbody2D& rb) {
   }
   old.GetUserData().pointer = 0;
   old.GetWorld()->DestroyBody(&old);
-  rb.body = to.CreateBody(&def);
-  rb.massDirty = true;
+  rb.body = nullptr;
 }
 
 void BodySync::Prepare(b2World& simulated, b2World& held, Rigidbody2D& rb, float dt) {
@@ -83,7 +74,7 @@ void BodySync::Prepare(b2World& simulated, b2World& held, Rigidbody2D& rb, float
   rb.live = live;
   const Transform& tr = rb.transform();
   b2World& world = ProjectileSweep::Swept(rb) ? held : simulated;
-  if (rb.body && rb.body->GetWorld() != &world) Rehome(world, rb);
+  if (rb.body && rb.body->GetWorld() != &world) Release(rb);
   if (!rb.body) {
     b2BodyDef def;
     def.type = ToB2(rb.bodyType);

@@ -27,8 +27,8 @@ class BodySync {
   /// The mass the field asks for, whatever the colliders' areas (their shapes still place
   /// the centre of mass and scale the inertia).
   static void ApplyMass(Rigidbody2D& rb);
-  /// Remakes the body in the other world with its placement and velocities.
-  static void Rehome(b2World& to, Rigidbody2D& rb);
+  /// Lets the Box2D body go (it is moving to the other world), keeping its velocities.
+  static void Release(Rigidbody2D& rb);
 };
 
 }  // namespace hb

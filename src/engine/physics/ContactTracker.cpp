@@ -35,9 +35,6 @@ void ContactTracker::FindSolids() {
 
 void ContactTracker::FindTriggers(const std::vector<Collider2D*>& triggers, SweepGrid& grid) {
   for (Collider2D* t : triggers) {
-    if (!t || !t->live || !t->builtTrigger) continue;
-    // A projectile's trigger is not in Box2D's tree, and the sweep reports what it overlaps.
-    if (t->boundBody && ProjectileSweep::Swept(*t->boundBody)) continue;
     for (b2Fixture* f : t->fixtures) {
       const b2Transform& xf = f->GetBody()->GetTransform();
       b2AABB box;

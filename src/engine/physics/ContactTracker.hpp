@@ -29,7 +29,8 @@ class ContactTracker {
       : world_(world), layers_(layers), impacts_(impacts) {}
 
   /// After a step: compares what touches now (Box2D's contacts, the overlaps of the live
-  /// triggers given, and what the projectiles touched) with the contacts in progress.
+  /// triggers given, projectiles' own aside, and what the projectiles touched) with the
+  /// contacts in progress.
   void Update(const std::vector<Collider2D*>& triggers,
               const std::vector<ProjectileSweep::Touch>& projectiles, SweepGrid& grid);
   /// Delivers what the last Update buffered, every event, skipping only removed components.

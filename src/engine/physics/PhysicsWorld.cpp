@@ -125,10 +125,9 @@ struct PhysicsWorld::Impl {
 
   /// Projectiles have no broad-phase proxy: queries look at their fixtures one by one.
   template <class F>
-  void ForEachProjectileFixture(F&& visit) const {
-    for (Rigidbody2D* rb : bodies)
-      if (rb && rb->body && ProjectileSweep::Swept(*rb))
-        for (b2Fixture* f = rb->body->GetFixtureList(); f; f = f->GetNext()) visit(f);
+  void ForEachProjectileFixture(F&& visit) {
+    for (b2Body* b = held.GetBodyList(); b; b = b->GetNext())
+      for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) visit(f);
   }
 
   LayerMatrix layers;
@@ -204,7 +203,7 @@ void PhysicsWorld::Step(float dt) {
   for (Rigidbody2D* rb : m.bodies)
     if (!ProjectileSweep::Swept(*rb)) BodySync::Finish(*rb);
   // Projectiles move against where everything else went; triggers look in the same grid.
-  m.grid.Build(m.world);
+  if (!m.triggers.empty() || m.held.GetBodyCount() > 0) m.grid.Build(m.world);
   m.sweep.Step(m.bodies, m.grid, dt);
   for (Rigidbody2D* rb : m.bodies)
     if (ProjectileSweep::Swept(*rb)) BodySync::Finish(*rb);

@@ -41,6 +41,15 @@ bool Touching(const Gap& g) {
   return g.distance < g.skins + b2_linearSlop;
 }
 
+/// The normal from the other side towards the projectile, and the point on the other's skin;
+/// false when the cores overlap and there is no side to tell.
+bool Contact(const Gap& g, const b2Shape& other, b2Vec2& normal, b2Vec2& point) {
+  normal = g.onOwn - g.onOther;
+  if (normal.Normalize() <= b2_epsilon) return false;
+  point = g.onOther + other.m_radius * normal;
+  return true;
+}
+
 Vec2 VelocityOf(const Collider2D& c) {
   return c.fixtureBody ? b2c::FromB2(c.fixtureBody->GetLinearVelocity()) : Vec2{};
 }
@@ -69,15 +78,14 @@ void ProjectileSweep::Cast(b2Fixture& mine, const b2Transform& from, b2Vec2 moti
   if (Touching(start)) {
     // Already against it: it holds the projectile only if the motion goes further in. A
     // projectile deep inside (cores overlapping) has no side to be held on and moves on.
-    if (start.distance <= b2_epsilon) return;
-    b2Vec2 n = start.onOwn - start.onOther;
-    n.Normalize();
+    b2Vec2 n, p;
+    if (!Contact(start, *theirs.GetShape(), n, p)) return;
     // Sliding along it is not going in: after a hit the motion is square to the normal, up to
     // rounding and the slight tilt of a long edge's closest-point normal.
     if (b2Dot(motion, n) < -kInto * motion.Length() && best.fraction > 0) {
       best.fraction = 0;
       best.normal = b2c::FromB2(n);
-      best.point = b2c::FromB2(start.onOther + theirs.GetShape()->m_radius * n);
+      best.point = b2c::FromB2(p);
       best.other = b2c::ColliderOf(&theirs);
     }
     return;
@@ -125,17 +133,13 @@ void ProjectileSweep::Move(Rigidbody2D& rb, SweepGrid& grid, float dt) {
       region = a0;
     any = true;
   }
-  if (!any) {
-    b.SetTransform(to.p, angle);
-    b.SetLinearVelocity(v);
-    b.SetAngularVelocity(w);
-    return;
-  }
-  b2Vec2 slop(b2_linearSlop, b2_linearSlop);
-  region.lowerBound -= slop;
-  region.upperBound += slop;
   found_.clear();
-  grid.Query(region, found_);
+  if (any) {
+    b2Vec2 slop(b2_linearSlop, b2_linearSlop);
+    region.lowerBound -= slop;
+    region.upperBound += slop;
+    grid.Query(region, found_);
+  }
 
   // The first solid surface on the way stops the motion there.
   Hit hit;
@@ -184,14 +188,14 @@ void ProjectileSweep::Collect(b2Fixture& mine, Collider2D& own, b2Fixture& their
   }
   Gap g = Measure(*theirs.GetShape(), otherXf, *mine.GetShape(), ownXf);
   if (!Touching(g)) return;
-  b2Vec2 n = g.onOwn - g.onOther;
-  if (n.Normalize() <= b2_epsilon) {
+  b2Vec2 n, point;
+  if (!Contact(g, *theirs.GetShape(), n, point)) {
     // Cores overlap: the side it came from is the best guess.
     n = -b2c::ToB2(velocity);
     n.Normalize();
+    point = g.onOther + theirs.GetShape()->m_radius * n;
   }
-  Vec2 point = b2c::FromB2(g.onOther + theirs.GetShape()->m_radius * n);
-  touches_.push_back({&own, &other, false, point, b2c::FromB2(n), relative});
+  touches_.push_back({&own, &other, false, b2c::FromB2(point), b2c::FromB2(n), relative});
 }
 
 }  // namespace hb
