@@ -68,11 +68,31 @@ struct PhysicsWorld::Impl {
   void Compact() {
     if (!holes) return;
     holes = false;
-    bodies.erase(std::remove(bodies.begin(), bodies.end(), nullptr), bodies.end());
-    for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->slot = static_cast<uint32_t>(i);
-    colliders.erase(std::remove(colliders.begin(), colliders.end(), nullptr), colliders.end());
-    for (size_t i = 0; i < colliders.size(); ++i) colliders[i]->slot = static_cast<uint32_t>(i);
+    Close(bodies, bodyParked);
+    Close(colliders, colliderParked);
   }
+
+  /// Only the entries behind the first hole move, so only their slots are written.
+  template <class T>
+  static void Close(std::vector<T*>& list, std::vector<char>& parked) {
+    size_t out = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (!list[i]) continue;
+      if (out != i) {
+        list[out] = list[i];
+        parked[out] = parked[i];
+        list[out]->slot = static_cast<uint32_t>(out);
+      }
+      ++out;
+    }
+    list.resize(out);
+    parked.resize(out);
+  }
+
+  /// A body or collider that is switched off, hidden or on its way out, and whose switching
+  /// off a step has already carried out, sits out the steps until it is switched on again
+  /// (it comes back through OnEnable); a switched-off shot playing its impact costs nothing.
+  static bool Parkable(const Component& c) { return !c.IsActiveAndEnabled(); }
 
   void Unregister(Rigidbody2D& rb) {
     if (!rb.registered) return;
@@ -141,6 +161,8 @@ struct PhysicsWorld::Impl {
   ProjectileSweep sweep{layers};
   std::vector<Rigidbody2D*> bodies;    // registration order; null where one was removed
   std::vector<Collider2D*> colliders;  // idem
+  std::vector<char> bodyParked, colliderParked;  // by slot: sitting out the steps
+  std::vector<Rigidbody2D*> stepped, swept;      // this step's live bodies, by who moves them
   std::vector<Collider2D*> triggers;   // this step's live triggers (projectiles' aside)
   bool holes = false;
   std::vector<std::pair<b2Body*, b2Fixture*>> doomedFixtures;
@@ -185,28 +207,40 @@ void PhysicsWorld::Step(float dt) {
   if (!b2c::Finite(dt) || dt < 0) dt = 0;
   m.Flush();
   m.Compact();
-  for (size_t i = 0; i < m.bodies.size(); ++i) BodySync::Prepare(m.world, m.held, *m.bodies[i], dt);
+  for (size_t i = 0; i < m.bodies.size(); ++i)
+    if (!m.bodyParked[i]) BodySync::Prepare(m.world, m.held, *m.bodies[i], dt);
   // The live triggers are noted on the way, so the tracker need not walk every collider again.
   m.triggers.clear();
-  for (Collider2D* c : m.colliders) {
+  for (size_t i = 0; i < m.colliders.size(); ++i) {
+    if (m.colliderParked[i]) continue;
+    Collider2D* c = m.colliders[i];
     m.fixtures.Prepare(*c, m.changedLayers);
+    if (!c->live && Impl::Parkable(*c)) m.colliderParked[i] = 1;
     if (c->live && c->builtTrigger && !(c->boundBody && ProjectileSweep::Swept(*c->boundBody)))
       m.triggers.push_back(c);
   }
   m.changedLayers = 0;
-  for (Rigidbody2D* rb : m.bodies) BodySync::Ready(*rb, dt);
+  m.stepped.clear();
+  m.swept.clear();
+  for (size_t i = 0; i < m.bodies.size(); ++i) {
+    if (m.bodyParked[i]) continue;
+    Rigidbody2D* rb = m.bodies[i];
+    BodySync::Ready(*rb, dt);
+    if (rb->live)
+      (ProjectileSweep::Swept(*rb) ? m.swept : m.stepped).push_back(rb);
+    else if (Impl::Parkable(*rb))
+      m.bodyParked[i] = 1;
+  }
   // Pairs from new, moved, refiltered or re-enabled fixtures become contacts now, so Box2D
   // rates them in this step rather than the next.
   const_cast<b2ContactManager&>(m.world.GetContactManager()).FindNewContacts();
   m.impacts.Clear();
   m.world.Step(dt, kVelocityIterations, kPositionIterations);
-  for (Rigidbody2D* rb : m.bodies)
-    if (!ProjectileSweep::Swept(*rb)) BodySync::Finish(*rb);
+  for (Rigidbody2D* rb : m.stepped) BodySync::Finish(*rb);
   // Projectiles move against where everything else went; triggers look in the same grid.
-  if (!m.triggers.empty() || m.held.GetBodyCount() > 0) m.grid.Build(m.world);
-  m.sweep.Step(m.bodies, m.grid, dt);
-  for (Rigidbody2D* rb : m.bodies)
-    if (ProjectileSweep::Swept(*rb)) BodySync::Finish(*rb);
+  if (!m.triggers.empty() || !m.swept.empty()) m.grid.Build(m.world);
+  m.sweep.Step(m.swept, m.grid, dt);
+  for (Rigidbody2D* rb : m.swept) BodySync::Finish(*rb);
   m.tracker.Update(m.triggers, m.sweep.Touches(), m.grid);
 }
 
@@ -220,11 +254,15 @@ void PhysicsWorld::FlushRemovals() {
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
-  if (rb.registered) return;
+  if (rb.registered) {
+    impl_->bodyParked[rb.slot] = 0;  // switched on again
+    return;
+  }
   rb.registered = true;
   rb.world = this;
   rb.slot = static_cast<uint32_t>(impl_->bodies.size());
   impl_->bodies.push_back(&rb);
+  impl_->bodyParked.push_back(0);
   // The colliders below may hang on it now (those on it already keep it).
   for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>(true))
     if (c->boundBody != &rb) c->needsAttach = true;
@@ -239,7 +277,10 @@ void PhysicsWorld::BodyStateChanged(Rigidbody2D&) {
 }
 
 void PhysicsWorld::AddCollider(Collider2D& c) {
-  if (c.registered) return;
+  if (c.registered) {
+    impl_->colliderParked[c.slot] = 0;  // switched on again
+    return;
+  }
   c.registered = true;
   c.world = this;
   c.physicsId = impl_->nextColliderId++;
@@ -247,6 +288,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
   c.needsAttach = c.needsRebuild = true;
   c.builtVersion = ~0ull;
   impl_->colliders.push_back(&c);
+  impl_->colliderParked.push_back(0);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& c) {

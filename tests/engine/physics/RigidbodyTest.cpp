@@ -214,6 +214,55 @@ TEST_F(PhysicsTest, HiddenOrDisabledBodyStopsAndItsCollidersGoQuiet) {
   EXPECT_EQ(ball->transform().Position().x, 3);
 }
 
+// Switched off, a body or collider sits out the steps; whatever was changed meanwhile (its
+// place, size, speed, layer pairs) holds from the step it is switched on again.
+TEST_F(PhysicsTest, ChangesMadeWhileSwitchedOffHoldOnceSwitchedOnAgain) {
+  for (bool projectile : {false, true}) {
+    SCOPED_TRACE(projectile ? "projectile" : "simulated body");
+    scene = std::make_unique<Scene>(engine, "Parked");
+    log.clear();
+    GameObject* wall = Object("Wall", {4, 0});
+    Box(wall, {1, 4});
+    wall->SetLayer(9);
+    GameObject* ball = Object("Ball", {0, 0});
+    ball->SetLayer(8);
+    Rigidbody2D* rb = Body(ball, BodyType::Dynamic);
+    rb->projectile = projectile;
+    CircleCollider2D* circle = Circle(ball, 0.1f);
+    Probe(ball);
+    Steps(2);
+    rb->SetEnabled(false);
+    circle->SetEnabled(false);
+    Steps(10);
+    // Meanwhile: moved, grown, given a speed, and the wall's layer made to let it through.
+    ball->transform().SetPosition({0, 1, 0});
+    circle->radius = 0.5f;
+    rb->SetVelocity({10, 0});
+    physics().IgnoreLayerCollision(8, 9);
+    Steps(10);
+    EXPECT_EQ(ball->transform().Position().y, 1) << "nothing moves it while it is off";
+    EXPECT_TRUE(physics().OverlapPoint({0, 1.3f}).empty());
+    rb->SetEnabled(true);
+    circle->SetEnabled(true);
+    Steps(1);
+    EXPECT_NEAR(ball->transform().Position().x, 0.2f, 1e-4) << "the speed given while off";
+    EXPECT_EQ(physics().OverlapPoint({0.2f, 1.3f}).size(), 1u) << "the radius given while off";
+    Steps(60);
+    EXPECT_GT(ball->transform().Position().x, 5) << "the wall's layer lets it through";
+    EXPECT_EQ(Count("Ball", "CollisionEnter"), 0);
+    // The layers meet again: the next one stops at the wall's face, at its new radius.
+    physics().IgnoreLayerCollision(8, 9, false);
+    rb->SetEnabled(false);
+    Steps(3);
+    ball->transform().SetPosition({0, 0, 0});
+    rb->SetVelocity({10, 0});
+    rb->SetEnabled(true);
+    Steps(60);
+    EXPECT_EQ(Count("Ball", "CollisionEnter"), 1);
+    EXPECT_NEAR(ball->transform().Position().x, 3.5f - 0.5f, 0.02f);
+  }
+}
+
 TEST_F(PhysicsTest, HundredsOfShotsHitAWallAndCleanUpAfterThemselves) {
   GameObject* wall = Object("Wall", {10, 0});
   Box(wall, {1, 40});
