@@ -69,7 +69,12 @@ class Collider2D : public Component {
   uint64_t chainSignature = 0;    // the parent chain when the body was found
   Affine2 builtPlacement;         // collider-to-body map the fixtures were built with
   std::vector<float> builtShape;  // shape key and offset the fixtures were built with
-  int trackedContacts = 0;        // contacts in progress (ended at once when removed)
+  /// The other sides of its contacts in progress (ended at once when it is removed).
+  struct Partner {
+    Collider2D* other;
+    bool trigger;
+  };
+  std::vector<Partner> partners;
 
  protected:
   /// Cached corners for the base implementation of ConvexPieces.

@@ -23,6 +23,37 @@ ContactTracker::Pair ContactTracker::MakePair(Collider2D* x, Collider2D* y, bool
   return {(static_cast<uint64_t>(x->physicsId) << 32) | y->physicsId, x, y, trigger};
 }
 
+void ContactTracker::Link(const Pair& p) {
+  p.a->partners.push_back({p.b, p.trigger});
+  p.b->partners.push_back({p.a, p.trigger});
+}
+
+void ContactTracker::Unlink(Collider2D& c, const Collider2D& other) {
+  auto& list = c.partners;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].other == &other) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
+
+bool ContactTracker::Stale(const Pair& p) const {
+  if (dropped_.empty()) return false;
+  auto has = [this](uint32_t id) { return std::binary_search(dropped_.begin(), dropped_.end(), id); };
+  return has(static_cast<uint32_t>(p.key >> 32)) || has(static_cast<uint32_t>(p.key));
+}
+
+size_t ContactTracker::Count() const {
+  if (dropped_.empty()) return tracked_.size();
+  std::vector<uint32_t> ids = dropped_;
+  std::sort(ids.begin(), ids.end());
+  auto has = [&ids](uint32_t id) { return std::binary_search(ids.begin(), ids.end(), id); };
+  size_t n = 0;
+  for (const Pair& p : tracked_)
+    n += !has(static_cast<uint32_t>(p.key >> 32)) && !has(static_cast<uint32_t>(p.key));
+  return n;
+}
+
 void ContactTracker::FindSolids() {
   for (b2Contact* k = world_.GetContactList(); k; k = k->GetNext()) {
     if (!k->IsTouching() || !k->IsEnabled()) continue;
@@ -87,9 +118,11 @@ void ContactTracker::Update(const std::vector<Collider2D*>& triggers,
 
   staged_.clear();
   stays_.clear();
+  std::sort(dropped_.begin(), dropped_.end());
   size_t keep = 0;
   for (size_t i = 0; i < tracked_.size(); ++i) {
     Pair p = tracked_[i];
+    if (Stale(p)) continue;  // ended when its side was removed
     auto it = std::lower_bound(now_.begin(), now_.end(), p.key,
                                [](const Touch& t, uint64_t k) { return t.pair.key < k; });
     Touch* t = it != now_.end() && it->pair.key == p.key ? &*it : nullptr;
@@ -103,16 +136,16 @@ void ContactTracker::Update(const std::vector<Collider2D*>& triggers,
       tracked_[keep++] = p;  // silent while a side is switched off, until the overlap ends
       continue;
     }
-    --p.a->trackedContacts;
-    --p.b->trackedContacts;
+    Unlink(*p.a, *p.b);
+    Unlink(*p.b, *p.a);
     staged_.push_back({Phase::End, p, nullptr});
   }
   tracked_.resize(keep);
+  dropped_.clear();
   for (Touch& t : now_) {
     if (t.seen) continue;
     tracked_.push_back(t.pair);
-    ++t.pair.a->trackedContacts;
-    ++t.pair.b->trackedContacts;
+    Link(t.pair);
     staged_.push_back({Phase::Begin, t.pair, &t});
   }
   staged_.insert(staged_.end(), stays_.begin(), stays_.end());
@@ -243,21 +276,14 @@ void ContactTracker::Dispatch() {
 }
 
 void ContactTracker::Drop(Collider2D& c, bool notify) {
-  if (c.trackedContacts <= 0) return;
-  std::vector<Pair> gone;
-  size_t keep = 0;
-  for (const Pair& p : tracked_) {
-    if (p.a == &c || p.b == &c)
-      gone.push_back(p);
-    else
-      tracked_[keep++] = p;
-  }
-  tracked_.resize(keep);
-  c.trackedContacts = 0;
+  if (c.partners.empty()) return;
+  std::vector<Collider2D::Partner> gone = std::move(c.partners);
+  c.partners.clear();
+  for (const Collider2D::Partner& p : gone) Unlink(*p.other, c);
+  dropped_.push_back(c.physicsId);
   std::vector<Handle<Component>> to;
-  for (const Pair& p : gone) {
-    Collider2D& other = p.a == &c ? *p.b : *p.a;
-    --other.trackedContacts;
+  for (const Collider2D::Partner& p : gone) {
+    Collider2D& other = *p.other;
     // A side going away in the same removal hears nothing: no callback runs on it any more.
     if (!notify || Liveness::BeingRemoved(other)) continue;
     to.clear();
@@ -272,8 +298,11 @@ void ContactTracker::Drop(Collider2D& c, bool notify) {
 }
 
 void ContactTracker::Clear() {
-  for (const Pair& p : tracked_) p.a->trackedContacts = p.b->trackedContacts = 0;
+  std::sort(dropped_.begin(), dropped_.end());
+  for (const Pair& p : tracked_)
+    if (!Stale(p)) p.a->partners.clear(), p.b->partners.clear();
   tracked_.clear();
+  dropped_.clear();
   now_.clear();
   events_.clear();
   recipients_.clear();

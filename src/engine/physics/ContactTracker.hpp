@@ -40,7 +40,7 @@ class ContactTracker {
   void Drop(Collider2D& c, bool notify);
   /// Forgets everything without a word (the world is going).
   void Clear();
-  size_t Count() const { return tracked_.size(); }
+  size_t Count() const;
 
  private:
   struct Pair {
@@ -70,6 +70,10 @@ class ContactTracker {
   };
 
   static Pair MakePair(Collider2D* x, Collider2D* y, bool trigger);
+  static void Link(const Pair& p);
+  static void Unlink(Collider2D& c, const Collider2D& other);
+  /// Whether a side of the pair was dropped since the last Update (its pointer is stale).
+  bool Stale(const Pair& p) const;
   void FindSolids();
   void FindTriggers(const std::vector<Collider2D*>& triggers, SweepGrid& grid);
   void AddProjectiles(const std::vector<ProjectileSweep::Touch>& touches);
@@ -84,6 +88,9 @@ class ContactTracker {
   const LayerMatrix& layers_;
   const ImpactRecorder& impacts_;
   std::vector<Pair> tracked_;  // in the order the contacts began
+  // Colliders removed since the last Update, sorted there: their pairs in tracked_ are left
+  // for it to sweep out, so one removal costs its own contacts and not a pass over all.
+  std::vector<uint32_t> dropped_;
   std::vector<Touch> now_;
   std::vector<Staged> staged_;  // ends, then begins, then stays
   std::vector<Staged> stays_;

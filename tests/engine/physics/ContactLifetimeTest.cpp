@@ -97,6 +97,35 @@ TEST_F(ZoneTest, RemovalMidContactEndsForTheOtherSideOnly) {
   EXPECT_EQ(physics().ContactCount(), 0u);
 }
 
+// Several in the zone, two removed in one frame: only their contacts end, the others carry on
+// in their order and end once when they leave.
+TEST_F(ZoneTest, RemovingSomeOfManyInAZoneLeavesTheOthersContacts) {
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* o = Object("P" + std::to_string(i), {0.2f * static_cast<float>(i), 0});
+    Body(o, BodyType::Kinematic);
+    Box(o, {0.5f, 0.5f});
+    Probe(o);
+    crowd.push_back(o);
+  }
+  Steps(2);
+  EXPECT_EQ(physics().ContactCount(), 4u);
+  scene->Destroy(crowd[1]);
+  scene->Destroy(crowd[2]);
+  Steps(1);
+  EXPECT_EQ(physics().ContactCount(), 2u) << "counted before the next step sweeps them out";
+  EXPECT_EQ(Count("Zone", "TriggerExit"), 2);
+  log.clear();
+  Steps(1);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Zone:TriggerStay:P0", "P0:TriggerStay:Zone",
+                                                "Zone:TriggerStay:P3", "P3:TriggerStay:Zone"}));
+  crowd[3]->transform().SetPosition({6, 0, 0});
+  Steps(2);
+  EXPECT_EQ(Count("Zone", "TriggerExit"), 1);
+  EXPECT_EQ(Count("P3", "TriggerExit"), 1);
+  EXPECT_EQ(physics().ContactCount(), 1u);
+}
+
 TEST_F(ZoneTest, RemovingTheZoneOrOnlyItsColliderEndsForThePlayer) {
   In();
   Steps(1);
