@@ -7,6 +7,9 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "engine/data/AssetCatalog.hpp"
+#include "engine/data/LoadContext.hpp"
+#include "engine/data/ObjectBuilder.hpp"
+#include "engine/data/StateDump.hpp"
 #include "engine/services/LocalGameServices.hpp"
 #include "services/ServiceIds.hpp"
 #include "support/GameFixture.hpp"
@@ -78,6 +81,40 @@ TEST_F(ContentTest, EveryTemplatePlacesWithoutAComplaint) {
     ++placed;
   }
   EXPECT_GT(placed, 40);
+}
+
+// A template placed once is copied from what was read then: every template's copy must be
+// what building it from its data gives (compared before any of its code runs).
+TEST_F(ContentTest, EveryTemplatesPreparedCopyIsWhatItsDataBuilds) {
+  auto engine = NewEngine();
+  const std::filesystem::path root = engine->assets().AssetDir() / "templates";
+  int compared = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".json") continue;
+    std::string name = std::filesystem::relative(entry.path(), root).replace_extension().string();
+    if (name == "enemies/Ambush") continue;  // completed only by its map
+    const Json* json = engine->templates().Find(name);
+    ASSERT_NE(json, nullptr) << name;
+    auto dump = [&](bool fromData) {
+      Scene scene(*engine, "Templates");
+      scene.BeginBuild();
+      if (fromData) {
+        LoadContext ctx(&engine->assets());
+        ObjectBuilder::Build(scene, *json, ctx, nullptr);
+        ctx.RunDeferred();
+      } else {
+        scene.Instantiate(name);
+      }
+      Json d = StateDump::Capture(scene, 0);
+      scene.EndBuild();
+      return d;
+    };
+    Json built = dump(true);
+    dump(false);  // placed once: prepared
+    EXPECT_EQ(dump(false), built) << name;
+    ++compared;
+  }
+  EXPECT_GT(compared, 40);
 }
 
 TEST_F(ContentTest, EverySceneLoadsAndRunsTwoSecondsWithoutAComplaint) {

@@ -4,19 +4,10 @@
 
 namespace hb {
 
-std::vector<ObjectRegistry::Entry>& ObjectRegistry::Slots() {
-  static std::vector<Entry> slots(1);
-  return slots;
-}
-
-std::vector<uint32_t>& ObjectRegistry::FreeList() {
-  static std::vector<uint32_t> free;
-  return free;
-}
-
 void ObjectRegistry::Register(Object* object, uint32_t& slot, uint32_t& generation) {
-  auto& slots = Slots();
-  auto& free = FreeList();
+  auto& slots = slots_;
+  auto& free = free_;
+  if (slots.empty()) slots.emplace_back();  // slot 0: the null handle
   if (!free.empty()) {
     slot = free.back();
     free.pop_back();
@@ -29,15 +20,15 @@ void ObjectRegistry::Register(Object* object, uint32_t& slot, uint32_t& generati
 }
 
 void ObjectRegistry::Unregister(uint32_t slot) {
-  auto& slots = Slots();
+  auto& slots = slots_;
   if (slot == 0 || slot >= slots.size()) return;
   slots[slot].object = nullptr;
   ++slots[slot].generation;
-  FreeList().push_back(slot);
+  free_.push_back(slot);
 }
 
 size_t ObjectRegistry::LiveCount() {
-  return Slots().size() - 1 - FreeList().size();
+  return slots_.empty() ? 0 : slots_.size() - 1 - free_.size();
 }
 
 Object::Object() {

@@ -14,9 +14,8 @@ class ObjectRegistry {
   static void Register(Object* object, uint32_t& slot, uint32_t& generation);
   static void Unregister(uint32_t slot);
   static Object* Lookup(uint32_t slot, uint32_t generation) {
-    auto& s = Slots();
-    if (slot == 0 || slot >= s.size()) return nullptr;
-    const Entry& e = s[slot];
+    if (slot == 0 || slot >= slots_.size()) return nullptr;
+    const Entry& e = slots_[slot];
     return e.generation == generation ? e.object : nullptr;
   }
   static size_t LiveCount();
@@ -26,8 +25,10 @@ class ObjectRegistry {
     Object* object = nullptr;
     uint32_t generation = 1;
   };
-  static std::vector<Entry>& Slots();
-  static std::vector<uint32_t>& FreeList();
+  // Constant-initialised (an empty vector), so usable from any static constructor; slot 0
+  // is put in by the first registration. Inline, since every handle read looks here.
+  static inline std::vector<Entry> slots_;
+  static inline std::vector<uint32_t> free_;
 };
 
 }  // namespace hb

@@ -22,6 +22,8 @@ struct FieldInfo {
   std::string expected;  // what the data must hold, for error messages ("a number")
   std::function<void(Component&, const Json&, LoadContext&)> load;
   std::function<Json(const Component&)> dump;
+  /// Copies the value from another component of the type (a prepared template's values).
+  std::function<void(Component&, const Component&)> copy;
   /// Loads one element of a list field ("Field[2]"); empty for fields that are not lists.
   std::function<void(Component&, size_t, const Json&, LoadContext&)> loadElement;
   /// Lists only: how many entries the data must give (0: any), and how many it holds.

@@ -30,6 +30,9 @@ class ComponentInfo {
     f.dump = [member](const Component& c) {
       return FieldCodec<V>::Dump(static_cast<const T&>(c).*member);
     };
+    f.copy = [member](Component& to, const Component& from) {
+      static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+    };
     if constexpr (ListField<V>) {
       f.loadElement = [member](Component& c, size_t i, const Json& j, LoadContext& ctx) {
         FieldCodec<V>::LoadElement(static_cast<T&>(c).*member, i, j, ctx);

@@ -35,6 +35,8 @@ class LoadContext {
   /// Runs later, once every object of the template or map exists; the current location is
   /// kept for the error message.
   void Defer(std::function<void(LoadContext&)> fn);
+  /// How many steps wait (a load that adds one depends on the objects around it).
+  size_t DeferredCount() const { return deferred_.size(); }
   /// Runs the deferred steps; throws DataError on the first failure.
   void RunDeferred();
   /// Runs them all, handing each failure with the root it belonged to to onError.

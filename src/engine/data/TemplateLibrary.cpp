@@ -8,17 +8,21 @@
 #include "engine/data/DataError.hpp"
 #include "engine/data/LoadContext.hpp"
 #include "engine/data/ObjectBuilder.hpp"
+#include "engine/data/PreparedTemplate.hpp"
 
 namespace hb {
 
 TemplateLibrary::TemplateLibrary(std::filesystem::path dir, AssetCatalog& assets)
     : dir_(std::move(dir)), assets_(assets) {}
 
+TemplateLibrary::~TemplateLibrary() = default;
+
 std::filesystem::path TemplateLibrary::PathOf(std::string_view name) const {
   return dir_ / (std::string(name) + ".json");
 }
 
 void TemplateLibrary::Add(std::string name, Json json) {
+  prepared_.erase(name);
   cache_[std::move(name)] = std::make_unique<Json>(std::move(json));
 }
 
@@ -56,11 +60,16 @@ GameObject* TemplateLibrary::Instantiate(Scene& scene, std::string_view name, co
   LoadContext ctx(&assets_);
   auto file = files_.find(std::string(name));
   if (file == files_.end()) file = files_.emplace(std::string(name), PathOf(name).string()).first;
-  ctx.file = file->second;
+  auto prepared = prepared_.find(file->first);
   GameObject* root = nullptr;
   scene.BeginBuild();
   try {
-    root = ObjectBuilder::Build(scene, *json, ctx, nullptr);
+    if (prepared != prepared_.end()) {
+      root = prepared->second->Build(scene, ctx);
+    } else {
+      ctx.file = file->second;
+      root = ObjectBuilder::Build(scene, *json, ctx, nullptr);
+    }
     ctx.RunDeferred();
   } catch (const std::exception& e) {
     // A DataError names file, object and field; anything else is a safety net for odd data.
@@ -68,6 +77,16 @@ GameObject* TemplateLibrary::Instantiate(Scene& scene, std::string_view name, co
     if (ctx.root) scene.Discard(ctx.root);  // whatever part of the tree was built
     scene.EndBuild();
     return nullptr;
+  }
+  if (prepared == prepared_.end()) {
+    // Built without error: the next placements copy it. Should reading it fail after all,
+    // they simply keep building from the data.
+    try {
+      LoadContext read(&assets_);
+      read.file = file->second;
+      prepared_.emplace(file->first, PreparedTemplate::Prepare(*json, read));
+    } catch (const std::exception&) {
+    }
   }
   if (parent) root->transform().SetParent(parent, false);
   if (position) {

@@ -39,7 +39,9 @@ void ContactTracker::Unlink(Collider2D& c, const Collider2D& other) {
 
 bool ContactTracker::Stale(const Pair& p) const {
   if (dropped_.empty()) return false;
-  auto has = [this](uint32_t id) { return std::binary_search(dropped_.begin(), dropped_.end(), id); };
+  auto has = [this](uint32_t id) {
+    return std::binary_search(dropped_.begin(), dropped_.end(), id);
+  };
   return has(static_cast<uint32_t>(p.key >> 32)) || has(static_cast<uint32_t>(p.key));
 }
 

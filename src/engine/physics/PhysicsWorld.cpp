@@ -159,11 +159,11 @@ struct PhysicsWorld::Impl {
   FixtureSync fixtures{world};
   SweepGrid grid;
   ProjectileSweep sweep{layers};
-  std::vector<Rigidbody2D*> bodies;    // registration order; null where one was removed
-  std::vector<Collider2D*> colliders;  // idem
+  std::vector<Rigidbody2D*> bodies;              // registration order; null where one was removed
+  std::vector<Collider2D*> colliders;            // idem
   std::vector<char> bodyParked, colliderParked;  // by slot: sitting out the steps
   std::vector<Rigidbody2D*> stepped, swept;      // this step's live bodies, by who moves them
-  std::vector<Collider2D*> triggers;   // this step's live triggers (projectiles' aside)
+  std::vector<Collider2D*> triggers;             // this step's live triggers (projectiles' aside)
   bool holes = false;
   std::vector<std::pair<b2Body*, b2Fixture*>> doomedFixtures;
   std::vector<b2Body*> doomedBodies;

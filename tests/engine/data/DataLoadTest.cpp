@@ -124,6 +124,52 @@ TEST_F(DataLoadTest, TemplateFieldsReferencesAndChildren) {
   EXPECT_EQ(f->tint.r, 1.0f);
 }
 
+// After the first placement a template is copied from what was read then: each copy refers
+// to its own objects, a second component of a type and a later entry for the first one keep
+// their meaning, and new data for the name is read afresh.
+TEST_F(DataLoadTest, LaterCopiesOfATemplateReferToTheirOwnObjects) {
+  const char* json = R"({
+    "name": "Root", "tag": "Enemy", "layer": 9, "transform": {"rotation": 30, "scale": [2, 2]},
+    "components": {"Fields": {"count": 3, "label": "hi", "target": "@Arm/Hand", "body": "@Arm",
+                              "list": [4, 5], "refs": ["@Arm", "@"]},
+                   "Fields#2": {"count": 7, "target": "@"},
+                   "Fields#1": {"speed": 2.5, "label": "later"}},
+    "children": [{"name": "Arm", "components": {"SpriteRenderer": {}},
+                  "children": [{"name": "Hand", "active": false}]}]
+  })";
+  engine.templates().Add("copied", Json::parse(json));
+  std::vector<GameObject*> copies;
+  for (int i = 0; i < 3; ++i) copies.push_back(scene->Instantiate("copied", {1, 2, 0}, 0));
+  for (GameObject* o : copies) {
+    ASSERT_NE(o, nullptr);
+    auto fields = o->GetComponents<Fields>();
+    ASSERT_EQ(fields.size(), 2u);
+    Fields& f = *fields[0];
+    GameObject& arm = o->transform().Find("Arm")->gameObject();
+    EXPECT_EQ(o->Tag(), "Enemy");
+    EXPECT_EQ(o->Layer(), 9);
+    EXPECT_EQ(o->transform().LocalScale(), (Vec3{2, 2, 1}));
+    EXPECT_EQ(f.count, 3);
+    EXPECT_EQ(f.speed, 2.5f);
+    EXPECT_EQ(f.label, "later");
+    EXPECT_EQ(f.list, (std::vector<int>{4, 5}));
+    EXPECT_EQ(f.target.Get(), &o->transform().Find("Arm/Hand")->gameObject());
+    EXPECT_FALSE(f.target->ActiveSelf());
+    EXPECT_EQ(f.body.Get(), arm.GetComponent<SpriteRenderer>());
+    ASSERT_EQ(f.refs.size(), 2u);
+    EXPECT_EQ(f.refs[0].Get(), &arm);
+    EXPECT_EQ(f.refs[1].Get(), o);
+    EXPECT_EQ(fields[1]->count, 7);
+    EXPECT_EQ(fields[1]->target.Get(), o);
+  }
+  // New data under the name: the next copy follows it.
+  engine.templates().Add("copied", Json::parse(R"({"name": "Other"})"));
+  GameObject* other = scene->Instantiate("copied", {0, 0, 0}, 0);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->Name(), "Other");
+  EXPECT_EQ(other->GetComponent<Fields>(), nullptr);
+}
+
 struct BadCase {
   const char* name;
   const char* json;

@@ -118,7 +118,7 @@ TEST_F(ZoneTest, RemovingSomeOfManyInAZoneLeavesTheOthersContacts) {
   log.clear();
   Steps(1);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Zone:TriggerStay:P0", "P0:TriggerStay:Zone",
-                                                "Zone:TriggerStay:P3", "P3:TriggerStay:Zone"}));
+                                               "Zone:TriggerStay:P3", "P3:TriggerStay:Zone"}));
   crowd[3]->transform().SetPosition({6, 0, 0});
   Steps(2);
   EXPECT_EQ(Count("Zone", "TriggerExit"), 1);
