@@ -53,10 +53,13 @@ void Bullet2::Start() {
 }
 
 void Bullet2::Update() {
-  if (Rigidbody2D* rb = body.Get())
-    rb->SetVelocity(transform().Right() * Speed);
-  else
-    transform().Translate(transform().Right() * (Speed * Time::deltaTime()));
+  // A stopped shot stands still (its speed is zero) while it plays its impact.
+  if (!stopped_) {
+    if (Rigidbody2D* rb = body.Get())
+      rb->SetVelocity(transform().Right() * Speed);
+    else
+      transform().Translate(transform().Right() * (Speed * Time::deltaTime()));
+  }
   timePassedSinceBorn += Time::deltaTime();
   if (timePassedSinceBorn >= bulletLifeTime) {
     Destroy();

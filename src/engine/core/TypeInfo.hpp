@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,12 @@ struct OpInfo {
   std::function<void(Component&, const OpArg&)> call;
 };
 
+/// The bit of TypeInfo::contactCalls for a callback: phase 0 begin, 1 stay, 2 end; triggers
+/// in the low three bits, collisions in the next three.
+constexpr uint8_t ContactCallBit(int phase, bool trigger) {
+  return static_cast<uint8_t>(1u << (phase + (trigger ? 0 : 3)));
+}
+
 /// Everything the engine knows of a component type: its name, priority, fields and operations,
 /// declared once in the type's Describe function.
 struct TypeInfo {
@@ -49,9 +56,10 @@ struct TypeInfo {
   /// Which of the per-frame calls the type has its own code for: the steps call only those
   /// (a scene of thousands of shots has far more renderers and colliders than scripts).
   bool fixedUpdates = true, updates = true, lateUpdates = true;
-  /// Whether the type has code for any contact callback: contacts are delivered only to those
-  /// (a pile of zombies touching each other would otherwise call every renderer and collider).
-  bool hearsContacts = true;
+  /// Which contact callbacks the type has code for, one bit each (ContactCallBit): each
+  /// contact event goes only to those (a pile of zombies touching each other would otherwise
+  /// call every renderer and collider, and every script that only cares when a touch begins).
+  uint8_t contactCalls = 0x3f;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
 

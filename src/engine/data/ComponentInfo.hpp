@@ -124,12 +124,16 @@ void ComponentRegistry::Add(std::string name, int priority) {
   info.lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), Step>;
   using Trigger = void (Component::*)(Collider2D&);
   using Touch = void (Component::*)(Collision2D&);
-  info.hearsContacts = !(std::is_same_v<decltype(&T::OnTriggerEnter), Trigger> &&
-                         std::is_same_v<decltype(&T::OnTriggerStay), Trigger> &&
-                         std::is_same_v<decltype(&T::OnTriggerExit), Trigger> &&
-                         std::is_same_v<decltype(&T::OnCollisionEnter), Touch> &&
-                         std::is_same_v<decltype(&T::OnCollisionStay), Touch> &&
-                         std::is_same_v<decltype(&T::OnCollisionExit), Touch>);
+  auto bit = [](bool own, int phase, bool trigger) {
+    return own ? ContactCallBit(phase, trigger) : uint8_t{0};
+  };
+  info.contactCalls =
+      static_cast<uint8_t>(bit(!std::is_same_v<decltype(&T::OnTriggerEnter), Trigger>, 0, true) |
+                           bit(!std::is_same_v<decltype(&T::OnTriggerStay), Trigger>, 1, true) |
+                           bit(!std::is_same_v<decltype(&T::OnTriggerExit), Trigger>, 2, true) |
+                           bit(!std::is_same_v<decltype(&T::OnCollisionEnter), Touch>, 0, false) |
+                           bit(!std::is_same_v<decltype(&T::OnCollisionStay), Touch>, 1, false) |
+                           bit(!std::is_same_v<decltype(&T::OnCollisionExit), Touch>, 2, false));
   ComponentInfo<T> builder(info);
   T::Describe(builder);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/math/Affine2.hpp"
 #include "engine/math/Vec2.hpp"
+#include "engine/physics/ShapeKey.hpp"
 
 class b2Fixture;
 class b2Body;
@@ -68,7 +69,7 @@ class Collider2D : public Component {
   bool needsRebuild = true;       // rebuild the fixtures before the next step
   uint64_t chainSignature = 0;    // the parent chain when the body was found
   Affine2 builtPlacement;         // collider-to-body map the fixtures were built with
-  std::vector<float> builtShape;  // shape key and offset the fixtures were built with
+  ShapeKey builtShape;            // shape key and offset the fixtures were built with
   /// The other sides of its contacts in progress (ended at once when it is removed).
   struct Partner {
     Collider2D* other;

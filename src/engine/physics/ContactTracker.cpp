@@ -189,11 +189,16 @@ void ContactTracker::SolidData(const Pair& p, const Touch* t, Event& e) const {
   e.relativeVelocity = aIsFixtureA ? rel : -rel;
 }
 
-void ContactTracker::AddRecipients(const Collider2D& c, std::vector<Handle<Component>>& out) {
-  auto add = [&out](const GameObject& o) {
+uint8_t ContactTracker::CallBit(Phase phase, bool trigger) {
+  return ContactCallBit(static_cast<int>(phase), trigger);
+}
+
+void ContactTracker::AddRecipients(const Collider2D& c, uint8_t call,
+                                   std::vector<Handle<Component>>& out) {
+  auto add = [&out, call](const GameObject& o) {
     if (!o.ActiveInHierarchy()) return;
     for (const auto& comp : o.Components())
-      if (Liveness::ReceivesContacts(*comp)) out.push_back(comp.get());
+      if (Liveness::ReceivesContacts(*comp, call)) out.push_back(comp.get());
   };
   const GameObject& own = c.gameObject();
   add(own);
@@ -204,15 +209,17 @@ void ContactTracker::Buffer(const Staged& s) {
   Event e{};
   e.phase = s.phase;
   e.trigger = s.pair.trigger;
+  const uint8_t call = CallBit(s.phase, s.pair.trigger);
+  e.recipientsA = static_cast<uint32_t>(recipients_.size());
+  AddRecipients(*s.pair.a, call, recipients_);
+  e.recipientsB = static_cast<uint32_t>(recipients_.size());
+  AddRecipients(*s.pair.b, call, recipients_);
+  e.recipientsEnd = static_cast<uint32_t>(recipients_.size());
+  if (e.recipientsA == e.recipientsEnd) return;  // nobody listens for this one
   e.a = s.pair.a;
   e.b = s.pair.b;
   if (!s.pair.trigger) SolidData(s.pair, s.touch, e);
-  e.recipientsA = static_cast<uint32_t>(recipients_.size());
-  AddRecipients(*s.pair.a, recipients_);
-  e.recipientsB = static_cast<uint32_t>(recipients_.size());
-  AddRecipients(*s.pair.b, recipients_);
-  e.recipientsEnd = static_cast<uint32_t>(recipients_.size());
-  if (e.recipientsA != e.recipientsEnd) events_.push_back(e);
+  events_.push_back(e);
 }
 
 void ContactTracker::Deliver(Component& to, Phase phase, bool trigger, Collider2D& own,
@@ -289,7 +296,7 @@ void ContactTracker::Drop(Collider2D& c, bool notify) {
     // A side going away in the same removal hears nothing: no callback runs on it any more.
     if (!notify || Liveness::BeingRemoved(other)) continue;
     to.clear();
-    AddRecipients(other, to);
+    AddRecipients(other, CallBit(Phase::End, p.trigger), to);
     Vec2 rel = CentreVelocity(other) - CentreVelocity(c);
     Handle<Collider2D> self(&c), them(&other);
     for (auto& h : to) {

@@ -80,7 +80,8 @@ class ContactTracker {
   bool StillOverlaps(const Pair& p) const;
   void Buffer(const Staged& s);
   void SolidData(const Pair& p, const Touch* t, Event& e) const;
-  static void AddRecipients(const Collider2D& c, std::vector<Handle<Component>>& out);
+  static uint8_t CallBit(Phase phase, bool trigger);
+  static void AddRecipients(const Collider2D& c, uint8_t call, std::vector<Handle<Component>>& out);
   static void Deliver(Component& to, Phase phase, bool trigger, Collider2D& own, Collider2D& other,
                       Vec2 point, Vec2 normal, Vec2 relativeVelocity);
 

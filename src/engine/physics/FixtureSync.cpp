@@ -44,6 +44,12 @@ bool FramePlacement(const Transform& t, b2Vec2& p, float& angle) {
 }  // namespace
 
 Affine2 FixtureSync::Relative(const Transform& collider, const Transform& frame) {
+  // A collider on its body's own top-level object: only its scale lies between them (a
+  // mirror included, since a body's angle is its up axis's).
+  if (&collider == &frame && !collider.Parent()) {
+    Vec3 s = collider.LocalScale();
+    return {s.x, 0, 0, s.y, 0, 0};
+  }
   Affine2 f = Affine2::Trs(frame.Position().xy(), frame.Rotation(), {1, 1});
   return f.Inverse() * collider.WorldMatrix();
 }
@@ -112,7 +118,7 @@ void FixtureSync::Prepare(Collider2D& c, uint32_t changedLayers) {
   key_.push_back(c.offset.x);
   key_.push_back(c.offset.y);
   uint64_t version = own.ChainVersion();
-  bool shapeEdited = key_ != c.builtShape || c.isTrigger != c.builtTrigger;
+  bool shapeEdited = !c.builtShape.Equals(key_) || c.isTrigger != c.builtTrigger;
   if (version != c.builtVersion || shapeEdited || c.needsRebuild || c.fixtureBody != target) {
     if (c.ownBody && version != c.builtVersion) {
       b2Vec2 p;
@@ -156,7 +162,7 @@ void FixtureSync::Rebuild(Collider2D& c, b2Body& target, const Affine2& placemen
   }
   c.fixtureBody = &target;
   c.builtPlacement = placement;
-  c.builtShape = key_;
+  c.builtShape.Assign(key_);
   c.builtTrigger = c.isTrigger;
   c.needsRebuild = false;
   if (c.boundBody) c.boundBody->massDirty = true;

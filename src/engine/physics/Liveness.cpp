@@ -25,8 +25,8 @@ bool Liveness::ColliderLive(const Collider2D& c) {
          (!c.boundBody || BodyLive(*c.boundBody));
 }
 
-bool Liveness::ReceivesContacts(const Component& c) {
-  return c.Awoken() && c.Type().hearsContacts;
+bool Liveness::ReceivesContacts(const Component& c, uint8_t call) {
+  return (c.Type().contactCalls & call) && c.Awoken();
 }
 
 }  // namespace hb

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace hb {
 
@@ -21,8 +22,9 @@ class Liveness {
   static bool ColliderLive(const Collider2D& c);
   /// Contacts reach a component of a shown object once it has woken up, enabled or not. The
   /// engine shows "has woken" only through Enabled and Started, so a component disabled
-  /// after its Awake but before its first Start hears nothing.
-  static bool ReceivesContacts(const Component& c);
+  /// after its Awake but before its first Start hears nothing. Only a type with code for the
+  /// callback (its ContactCallBit) is called.
+  static bool ReceivesContacts(const Component& c, uint8_t call);
 };
 
 }  // namespace hb

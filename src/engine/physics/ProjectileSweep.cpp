@@ -141,9 +141,10 @@ void ProjectileSweep::Move(Rigidbody2D& rb, SweepGrid& grid, float dt) {
     grid.Query(region, found_);
   }
 
-  // The first solid surface on the way stops the motion there.
+  // The first solid surface on the way stops the motion there (most shots meet nothing:
+  // their own colliders are not even looked at then).
   Hit hit;
-  for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+  for (b2Fixture* f = found_.empty() ? nullptr : b.GetFixtureList(); f; f = f->GetNext()) {
     Collider2D* own = b2c::ColliderOf(f);
     if (!own || !own->live || own->builtTrigger) continue;
     for (b2Fixture* g : found_) {
@@ -162,7 +163,7 @@ void ProjectileSweep::Move(Rigidbody2D& rb, SweepGrid& grid, float dt) {
   b.SetLinearVelocity(v);
   b.SetAngularVelocity(w);
 
-  for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+  for (b2Fixture* f = found_.empty() ? nullptr : b.GetFixtureList(); f; f = f->GetNext()) {
     Collider2D* own = b2c::ColliderOf(f);
     if (!own || !own->live) continue;
     for (b2Fixture* g : found_) {

@@ -84,6 +84,64 @@ INSTANTIATE_TEST_SUITE_P(
                                BodyType::Kinematic, false, ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
+/// Listens for one kind of contact call only, counting what reaches it.
+template <int Kind>
+class OneCall : public Component {
+ public:
+  static inline int heard = 0;
+};
+#define HB_ONE_CALL(kind, decl)                        \
+  class One##kind : public OneCall<kind> {             \
+   public:                                             \
+    static void Describe(ComponentInfo<One##kind>&) {} \
+    decl override { ++heard; }                         \
+  }
+HB_ONE_CALL(0, void OnTriggerEnter(Collider2D&));
+HB_ONE_CALL(1, void OnTriggerStay(Collider2D&));
+HB_ONE_CALL(2, void OnTriggerExit(Collider2D&));
+HB_ONE_CALL(3, void OnCollisionEnter(Collision2D&));
+HB_ONE_CALL(4, void OnCollisionStay(Collision2D&));
+HB_ONE_CALL(5, void OnCollisionExit(Collision2D&));
+#undef HB_ONE_CALL
+
+// A type is called only for the contact calls it has code for, and for each of those as any
+// listener is: a begin, a stay each step, an end.
+TEST_F(PhysicsTest, EachContactCallReachesTheTypesWithCodeForIt) {
+  auto& registry = ComponentRegistry::Global();
+  registry.Add<One0>("OneTriggerEnter");
+  registry.Add<One1>("OneTriggerStay");
+  registry.Add<One2>("OneTriggerExit");
+  registry.Add<One3>("OneCollisionEnter");
+  registry.Add<One4>("OneCollisionStay");
+  registry.Add<One5>("OneCollisionExit");
+  for (bool trigger : {true, false}) {
+    SCOPED_TRACE(trigger ? "trigger" : "collision");
+    scene = std::make_unique<Scene>(engine, "Calls");
+    int* counts[] = {&One0::heard, &One1::heard, &One2::heard,
+                     &One3::heard, &One4::heard, &One5::heard};
+    for (int* c : counts) *c = 0;
+    GameObject* wall = Object("Wall", {0, 0});
+    Box(wall, {2, 2}, trigger);
+    GameObject* mover = Object("Mover", {5, 0});
+    Body(mover, BodyType::Dynamic);
+    Box(mover, {1, 1});
+    for (GameObject* o : {wall, mover}) {
+      o->AddComponent<One0>(), o->AddComponent<One1>(), o->AddComponent<One2>();
+      o->AddComponent<One3>(), o->AddComponent<One4>(), o->AddComponent<One5>();
+    }
+    Steps(1);
+    mover->transform().SetPosition({1.4f, 0, 0});
+    Steps(4);  // a begin, then three stays
+    mover->transform().SetPosition({5, 0, 0});
+    Steps(2);
+    int base = trigger ? 0 : 3, other = trigger ? 3 : 0;
+    EXPECT_EQ(*counts[base + 0], 2) << "begin, heard on both sides";
+    EXPECT_EQ(*counts[base + 1], 6) << "stays";
+    EXPECT_EQ(*counts[base + 2], 2) << "end";
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(*counts[other + k], 0) << k;
+  }
+}
+
 TEST_F(PhysicsTest, CollisionReportsOtherColliderPointNormalAndImpactVelocity) {
   GameObject* wall = Object("Wall", {0, 0});
   auto* wallBox = Box(wall, {2, 2});
