@@ -14,7 +14,7 @@ class AudioSource;
 /// The scene's short sound effects. One shared source plays every effect (a new one cuts off
 /// the last), and a second source plays only the player's shots, so firing never cuts off a
 /// pickup. Pitch stays as the last operation left it.
-class SoundManager : public Component {
+class SoundManager final : public Component {
  public:
   static void Describe(ComponentInfo<SoundManager>& info);
 

@@ -17,7 +17,7 @@ class AudioSource;
 /// The straight projectile of the player, enemies and bosses: flies along its own right
 /// direction, and at its first solid contact (or when its flight time runs out) it stops, plays
 /// its impact and is removed.
-class Bullet2 : public Component {
+class Bullet2 final : public Component {
  public:
   static void Describe(ComponentInfo<Bullet2>& info);
 

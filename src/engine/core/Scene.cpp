@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Prefetch.hpp"
 #include "engine/core/TypeInfo.hpp"
 #include "engine/data/TemplateLibrary.hpp"
 #include "engine/nav/NavSystem.hpp"
@@ -301,6 +302,7 @@ void Scene::UpdateStep() {
   MergeAdded();
   RunPendingStarts();
   for (size_t k = 0; k < updateList_.size(); ++k) {
+    PrefetchAhead(updateList_, k);
     Component* c = updateList_[k];
     if (c->live_ && c->started_) c->Update();
   }

@@ -8,6 +8,7 @@
 #include "engine/physics/ImpactRecorder.hpp"
 #include "engine/physics/Liveness.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/ShapeOverlap.hpp"
 
 namespace hb {
 namespace {
@@ -80,7 +81,7 @@ void ContactTracker::FindTriggers(const std::vector<Collider2D*>& triggers, Swee
         // Two triggers find each other; the one registered first reports the pair.
         if (o->builtTrigger && o->physicsId < t->physicsId) continue;
         if (layers_.Ignored(t->builtLayer, o->builtLayer)) continue;
-        if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, g->GetBody()->GetTransform()))
+        if (ShapeOverlap::Test(*f->GetShape(), xf, *g->GetShape(), g->GetBody()->GetTransform()))
           now_.push_back({MakePair(t, o, true), nullptr, false});
       }
     }
@@ -97,8 +98,8 @@ bool ContactTracker::StillOverlaps(const Pair& p) const {
     return false;
   for (b2Fixture* fa : p.a->fixtures)
     for (b2Fixture* fb : p.b->fixtures)
-      if (b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, fa->GetBody()->GetTransform(),
-                        fb->GetBody()->GetTransform()))
+      if (ShapeOverlap::Test(*fa->GetShape(), fa->GetBody()->GetTransform(), *fb->GetShape(),
+                             fb->GetBody()->GetTransform()))
         return true;
   return false;
 }

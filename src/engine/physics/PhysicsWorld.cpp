@@ -8,6 +8,7 @@
 
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Prefetch.hpp"
 #include "engine/physics/B2Convert.hpp"
 #include "engine/physics/BodySync.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -21,6 +22,7 @@
 #include "engine/physics/NearestRayHit.hpp"
 #include "engine/physics/ProjectileSweep.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/ShapeOverlap.hpp"
 
 namespace hb {
 
@@ -207,11 +209,14 @@ void PhysicsWorld::Step(float dt) {
   if (!b2c::Finite(dt) || dt < 0) dt = 0;
   m.Flush();
   m.Compact();
-  for (size_t i = 0; i < m.bodies.size(); ++i)
+  for (size_t i = 0; i < m.bodies.size(); ++i) {
+    PrefetchAhead(m.bodies, i);
     if (!m.bodyParked[i]) BodySync::Prepare(m.world, m.held, *m.bodies[i], dt);
+  }
   // The live triggers are noted on the way, so the tracker need not walk every collider again.
   m.triggers.clear();
   for (size_t i = 0; i < m.colliders.size(); ++i) {
+    PrefetchAhead(m.colliders, i);
     if (m.colliderParked[i]) continue;
     Collider2D* c = m.colliders[i];
     m.fixtures.Prepare(*c, m.changedLayers);
@@ -223,6 +228,7 @@ void PhysicsWorld::Step(float dt) {
   m.stepped.clear();
   m.swept.clear();
   for (size_t i = 0; i < m.bodies.size(); ++i) {
+    PrefetchAhead(m.bodies, i);
     if (m.bodyParked[i]) continue;
     Rigidbody2D* rb = m.bodies[i];
     BodySync::Ready(*rb, dt);
@@ -236,11 +242,17 @@ void PhysicsWorld::Step(float dt) {
   const_cast<b2ContactManager&>(m.world.GetContactManager()).FindNewContacts();
   m.impacts.Clear();
   m.world.Step(dt, kVelocityIterations, kPositionIterations);
-  for (Rigidbody2D* rb : m.stepped) BodySync::Finish(*rb);
+  for (size_t i = 0; i < m.stepped.size(); ++i) {
+    PrefetchAhead(m.stepped, i);
+    BodySync::Finish(*m.stepped[i]);
+  }
   // Projectiles move against where everything else went; triggers look in the same grid.
   if (!m.triggers.empty() || !m.swept.empty()) m.grid.Build(m.world);
   m.sweep.Step(m.swept, m.grid, dt);
-  for (Rigidbody2D* rb : m.swept) BodySync::Finish(*rb);
+  for (size_t i = 0; i < m.swept.size(); ++i) {
+    PrefetchAhead(m.swept, i);
+    BodySync::Finish(*m.swept[i]);
+  }
   m.tracker.Update(m.triggers, m.sweep.Touches(), m.grid);
 }
 
@@ -342,7 +354,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius) 
   for (b2Fixture* f : found) {
     Collider2D* c = b2c::ColliderOf(f);
     if (c && Liveness::ColliderLive(*c) &&
-        b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
+        ShapeOverlap::Test(circle, identity, *f->GetShape(), f->GetBody()->GetTransform()))
       out.push_back(c);
   }
   SortById(out);

@@ -2,10 +2,12 @@
 
 #include <box2d/b2_distance.h>
 
+#include "engine/core/Prefetch.hpp"
 #include "engine/physics/B2Convert.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/LayerMatrix.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/ShapeOverlap.hpp"
 
 namespace hb {
 namespace {
@@ -62,8 +64,11 @@ bool ProjectileSweep::Swept(const Rigidbody2D& rb) {
 
 void ProjectileSweep::Step(const std::vector<Rigidbody2D*>& bodies, SweepGrid& grid, float dt) {
   touches_.clear();
-  for (Rigidbody2D* rb : bodies)
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    PrefetchAhead(bodies, i);
+    Rigidbody2D* rb = bodies[i];
     if (rb && rb->live && rb->body && Swept(*rb)) Move(*rb, grid, dt);
+  }
 }
 
 bool ProjectileSweep::Pairs(const Collider2D& own, const Collider2D& other) const {
@@ -179,7 +184,7 @@ void ProjectileSweep::Collect(b2Fixture& mine, Collider2D& own, b2Fixture& their
   const b2Transform& otherXf = theirs.GetBody()->GetTransform();
   Vec2 relative = velocity - VelocityOf(other);
   if (own.builtTrigger || other.builtTrigger) {
-    if (b2TestOverlap(mine.GetShape(), 0, theirs.GetShape(), 0, ownXf, otherXf))
+    if (ShapeOverlap::Test(*mine.GetShape(), ownXf, *theirs.GetShape(), otherXf))
       touches_.push_back({&own, &other, true, {}, {}, relative});
     return;
   }

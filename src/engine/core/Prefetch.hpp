@@ -1,0 +1,16 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+namespace hb {
+
+/// Loops over thousands of scattered objects (a busy fight's shots) spend most of their time
+/// waiting for memory: asking for an object a few places ahead lets the wait overlap the work
+/// on the ones before it.
+template <class T>
+inline void PrefetchAhead(const std::vector<T*>& list, size_t i) {
+  constexpr size_t kAhead = 4;
+  if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
+}
+
+}  // namespace hb
