@@ -24,10 +24,6 @@ void Component::SetEnabled(bool enabled) {
   scene().OnEnabledChanged(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-  return live_ && !destroyRequested_ && !owner_->IsBeingDestroyed();
-}
-
 namespace {
 const OpInfo* FindOp(const Component& c, std::string_view op) {
   const OpInfo* info = c.Type().Op(op);

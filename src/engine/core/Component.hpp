@@ -48,8 +48,9 @@ class Component : public Object {
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  /// Enabled, on an object active in the hierarchy, and not being removed.
-  bool IsActiveAndEnabled() const;
+  /// Enabled, on an object active in the hierarchy, and not being removed. Read from the
+  /// component alone (the hottest check of the frame, for thousands of shots).
+  bool IsActiveAndEnabled() const { return live_ && !destroyRequested_ && !ownerGoing_; }
   bool Started() const { return started_; }
   /// Awake has run (the component took part in the scene at least once).
   bool Awoken() const { return awoken_; }
@@ -98,6 +99,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyRequested_ = false;
+  bool ownerGoing_ = false;  // its object is being removed (mirrors the object's flag)
   bool inList_ = false;
   bool removed_ = false;
 };

@@ -71,11 +71,17 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
   return Attach(type.create(), type);
 }
 
+void GameObject::MarkGoing() {
+  destroyRequested_ = true;
+  for (auto& c : components_) c->ownerGoing_ = true;
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo& type) {
   Component* raw = c.get();
   raw->owner_ = this;
   raw->type_ = &type;
   raw->seq_ = scene_.NextSeq();
+  raw->ownerGoing_ = destroyRequested_;
   components_.push_back(std::move(c));
   scene_.OnAttached(*raw);
   return raw;

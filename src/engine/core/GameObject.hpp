@@ -96,6 +96,8 @@ class GameObject : public Object {
   }
   Component* Attach(std::unique_ptr<Component> c, const TypeInfo& type);
   void RefreshActive(bool parentActive);
+  /// Flags it, and its components, as being removed.
+  void MarkGoing();
 
   Scene& scene_;
   std::string name_;

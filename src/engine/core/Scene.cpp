@@ -69,7 +69,7 @@ void Scene::Destroy(GameObject* object, float delay) {
     delayed_.push_back({engine_.clock().Time() + delay, object, nullptr});
     return;
   }
-  object->destroyRequested_ = true;
+  object->MarkGoing();
   destroyObjects_.push_back(object);
 }
 
@@ -91,7 +91,7 @@ void Scene::Discard(GameObject* root) {
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
-    o->destroyRequested_ = true;
+    o->MarkGoing();
     for (Transform* t : o->transform().Children()) stack.push_back(&t->gameObject());
   }
   destroyObjects_.push_back(root);
@@ -373,7 +373,7 @@ void Scene::RemoveObject(GameObject* object) {
     dirtyTypes_.push_back(c->type_);
   }
   orderDirty_ = true;
-  object->destroyRequested_ = true;
+  object->MarkGoing();
   object->transform().SetParent(nullptr, false);
   if (!object->dead_) deadObjects_.push_back(object);
   object->dead_ = true;

@@ -98,9 +98,13 @@ TEST_F(LifecycleTest, RemovalHappensAtEndOfFrameAndHandlesReadNull) {
   Handle<Probe> hp = p;
   Step();
   g_log.clear();
+  EXPECT_TRUE(p->IsActiveAndEnabled());
   scene->Destroy(a);
   scene->Destroy(a);  // twice is harmless
   EXPECT_TRUE(ha) << "still there until the frame ends";
+  EXPECT_FALSE(p->IsActiveAndEnabled()) << "its object is on its way out";
+  EXPECT_FALSE(a->AddComponent<Probe>()->IsActiveAndEnabled()) << "nor one added meanwhile";
+  g_log.clear();
   scene->UpdateStep();
   EXPECT_EQ(Only("Update"), (std::vector<std::string>{"A"}));
   scene->EndFrame();
