@@ -170,9 +170,10 @@ void BodySync::Ready(Rigidbody2D& rb, float dt) {
   // Forces and impulses wait for the mass: Box2D drops an impulse on a body without one.
   if (b.GetType() == b2_dynamicBody && ProjectileSweep::Swept(rb)) {
     // Box2D only integrates the forces of bodies it moves: a projectile's go into its velocity.
+    Vec2 push = dt * rb.pendingForce + rb.pendingImpulse;
     float inverse = b.GetMass() > 0 ? 1.0f / b.GetMass() : 0.0f;
-    b.SetLinearVelocity(b.GetLinearVelocity() +
-                        inverse * b2c::ToB2(dt * rb.pendingForce + rb.pendingImpulse));
+    if (push.SqrMagnitude() > 0)
+      b.SetLinearVelocity(b.GetLinearVelocity() + inverse * b2c::ToB2(push));
   } else if (b.GetType() == b2_dynamicBody) {
     if (rb.pendingForce.SqrMagnitude() > 0) b.ApplyForceToCenter(b2c::ToB2(rb.pendingForce), true);
     if (rb.pendingImpulse.SqrMagnitude() > 0)
