@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/PointerSet.hpp"
 #include "engine/core/Prefetch.hpp"
 #include "engine/core/TypeInfo.hpp"
 #include "engine/data/TemplateLibrary.hpp"
@@ -352,7 +351,6 @@ void Scene::RemoveComponent(Component* c) {
   Teardown(*c);
   orderDirty_ = true;
   c->removed_ = true;
-  removedComponents_.push_back(c);
   dirtyTypes_.push_back(c->type_);
   auto& comps = c->owner_->components_;
   auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
@@ -372,7 +370,6 @@ void Scene::RemoveObject(GameObject* object) {
   for (auto& c : object->components_) {
     c->destroyRequested_ = true;
     c->removed_ = true;
-    removedComponents_.push_back(c.get());
     dirtyTypes_.push_back(c->type_);
   }
   orderDirty_ = true;
@@ -397,11 +394,7 @@ void Scene::EndFrame() {
   }
   if (orderDirty_) {
     orderDirty_ = false;
-    // Entries are looked up by address: reading each one's flag would touch thousands of
-    // scattered components to find the few that went.
-    gone_.Assign(removedComponents_);
-    removedComponents_.clear();
-    auto gone = [this](Component* c) { return gone_.Contains(c); };
+    auto gone = [](Component* c) { return c->removed_; };
     std::erase_if(fixedList_, gone);
     std::erase_if(updateList_, gone);
     std::erase_if(lateList_, gone);
@@ -418,11 +411,10 @@ void Scene::EndFrame() {
       for (GameObject* o : deadObjects_) tags.push_back(o->tag_);
       std::sort(tags.begin(), tags.end());
       tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
-      gone_.Assign(deadObjects_);
       for (std::string_view tag : tags)
         if (auto it = tags_.find(std::string(tag)); it != tags_.end())
-          std::erase_if(it->second, [this](GameObject* o) { return gone_.Contains(o); });
-      std::erase_if(objects_, [this](const auto& p) { return gone_.Contains(p.get()); });
+          std::erase_if(it->second, [](GameObject* o) { return o->dead_; });
+      std::erase_if(objects_, [](const auto& p) { return p->dead_; });
       deadObjects_.clear();
     }
     deadComponents_.clear();

@@ -7,7 +7,6 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handle.hpp"
-#include "engine/core/PointerSet.hpp"
 #include "engine/time/InvokeQueue.hpp"
 #include "engine/time/SequenceRunner.hpp"
 
@@ -118,8 +117,6 @@ class Scene {
   };
   std::vector<DelayedDestroy> delayed_;
   std::vector<Handle<GameObject>> destroyObjects_;
-  std::vector<Component*> removedComponents_;  // removed this frame, dropped from the lists
-  PointerSet gone_;                            // what EndFrame drops from the lists
   std::vector<GameObject*> deadObjects_;  // removed this frame (flagged dead_), freed in EndFrame
   std::vector<const TypeInfo*> dirtyTypes_;                 // types that lost components this frame
   std::vector<std::unique_ptr<Component>> deadComponents_;  // idem
