@@ -94,7 +94,7 @@ void BodySync::Prepare(b2World& simulated, b2World& held, Rigidbody2D& rb, float
     rb.syncedVersion = tr.ChainVersion();
     rb.syncedPosition = b2c::FromB2(def.position);
     rb.syncedAngle = def.angle;
-    rb.massDirty = true;
+    rb.massDirty = rb.reachDirty = true;
   }
   b2Body& b = *rb.body;
   if (rb.bodyType != rb.appliedType) {

@@ -59,7 +59,7 @@ void FixtureSync::DestroyFixtures(Collider2D& c) {
     for (b2Fixture* f : c.fixtures) c.fixtureBody->DestroyFixture(f);
   c.fixtures.clear();
   if (c.fixtureBody && c.boundBody && c.fixtureBody == c.boundBody->body)
-    c.boundBody->massDirty = true;
+    c.boundBody->massDirty = c.boundBody->reachDirty = true;
   c.fixtureBody = nullptr;
 }
 
@@ -165,7 +165,7 @@ void FixtureSync::Rebuild(Collider2D& c, b2Body& target, const Affine2& placemen
   c.builtShape.Assign(key_);
   c.builtTrigger = c.isTrigger;
   c.needsRebuild = false;
-  if (c.boundBody) c.boundBody->massDirty = true;
+  if (c.boundBody) c.boundBody->massDirty = c.boundBody->reachDirty = true;
   // Box2D does not wake a body for a new fixture; sleeping is off, but stay explicit.
   if (target.GetType() != b2_staticBody) target.SetAwake(true);
 }

@@ -58,7 +58,7 @@ struct PhysicsWorld::Impl {
     std::unordered_set<b2Body*> dying(doomedBodies.begin(), doomedBodies.end());
     for (auto& [body, fixture] : doomedFixtures) {
       if (dying.count(body)) continue;  // goes with its body
-      if (Rigidbody2D* rb = b2c::BodyOf(body)) rb->massDirty = true;
+      if (Rigidbody2D* rb = b2c::BodyOf(body)) rb->massDirty = rb->reachDirty = true;
       body->DestroyFixture(fixture);
     }
     for (b2Body* b : doomedBodies) b->GetWorld()->DestroyBody(b);
@@ -209,14 +209,17 @@ void PhysicsWorld::Step(float dt) {
   if (!b2c::Finite(dt) || dt < 0) dt = 0;
   m.Flush();
   m.Compact();
+  auto bodyOf = [](const Rigidbody2D& rb) { return rb.body; };
   for (size_t i = 0; i < m.bodies.size(); ++i) {
     PrefetchAhead(m.bodies, i);
+    PrefetchNext(m.bodies, i, [](const Rigidbody2D& rb) { return &rb.gameObject(); });
     if (!m.bodyParked[i]) BodySync::Prepare(m.world, m.held, *m.bodies[i], dt);
   }
   // The live triggers are noted on the way, so the tracker need not walk every collider again.
   m.triggers.clear();
   for (size_t i = 0; i < m.colliders.size(); ++i) {
     PrefetchAhead(m.colliders, i);
+    PrefetchNext(m.colliders, i, [](const Collider2D& c) { return &c.gameObject(); });
     if (m.colliderParked[i]) continue;
     Collider2D* c = m.colliders[i];
     m.fixtures.Prepare(*c, m.changedLayers);
@@ -229,6 +232,7 @@ void PhysicsWorld::Step(float dt) {
   m.swept.clear();
   for (size_t i = 0; i < m.bodies.size(); ++i) {
     PrefetchAhead(m.bodies, i);
+    PrefetchNext(m.bodies, i, bodyOf);
     if (m.bodyParked[i]) continue;
     Rigidbody2D* rb = m.bodies[i];
     BodySync::Ready(*rb, dt);
@@ -244,6 +248,7 @@ void PhysicsWorld::Step(float dt) {
   m.world.Step(dt, kVelocityIterations, kPositionIterations);
   for (size_t i = 0; i < m.stepped.size(); ++i) {
     PrefetchAhead(m.stepped, i);
+    PrefetchNext(m.stepped, i, bodyOf);
     BodySync::Finish(*m.stepped[i]);
   }
   // Projectiles move against where everything else went; triggers look in the same grid.
@@ -251,6 +256,7 @@ void PhysicsWorld::Step(float dt) {
   m.sweep.Step(m.swept, m.grid, dt);
   for (size_t i = 0; i < m.swept.size(); ++i) {
     PrefetchAhead(m.swept, i);
+    PrefetchNext(m.swept, i, [](const Rigidbody2D& rb) { return &rb.gameObject(); });
     BodySync::Finish(*m.swept[i]);
   }
   m.tracker.Update(m.triggers, m.sweep.Touches(), m.grid);

@@ -1,5 +1,7 @@
 #include "engine/physics/ProjectileSweep.hpp"
 
+#include <algorithm>
+
 #include <box2d/b2_distance.h>
 
 #include "engine/core/Prefetch.hpp"
@@ -58,6 +60,33 @@ Vec2 VelocityOf(const Collider2D& c) {
 
 }  // namespace
 
+float ProjectileSweep::Reach(const b2Body& b) {
+  float reach = 0;
+  for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+    const b2Shape& shape = *f->GetShape();
+    float r = 0;
+    if (shape.GetType() == b2Shape::e_circle) {
+      r = static_cast<const b2CircleShape&>(shape).m_p.Length();
+    } else if (shape.GetType() == b2Shape::e_polygon) {
+      const auto& poly = static_cast<const b2PolygonShape&>(shape);
+      for (int i = 0; i < poly.m_count; ++i) r = std::max(r, poly.m_vertices[i].Length());
+    } else {
+      // Edges and chains: their box at the origin holds them whatever the turn.
+      b2Transform identity;
+      identity.SetIdentity();
+      for (int child = 0; child < shape.GetChildCount(); ++child) {
+        b2AABB box;
+        shape.ComputeAABB(&box, identity, child);
+        r = std::max({r, box.lowerBound.Length(), box.upperBound.Length(),
+                      b2Vec2(box.lowerBound.x, box.upperBound.y).Length(),
+                      b2Vec2(box.upperBound.x, box.lowerBound.y).Length()});
+      }
+    }
+    reach = std::max(reach, r + shape.m_radius);
+  }
+  return reach;
+}
+
 bool ProjectileSweep::Swept(const Rigidbody2D& rb) {
   return rb.projectile && rb.bodyType == BodyType::Dynamic;
 }
@@ -66,6 +95,7 @@ void ProjectileSweep::Step(const std::vector<Rigidbody2D*>& bodies, SweepGrid& g
   touches_.clear();
   for (size_t i = 0; i < bodies.size(); ++i) {
     PrefetchAhead(bodies, i);
+    PrefetchNext(bodies, i, [](const Rigidbody2D& b) { return b.body; });
     Rigidbody2D* rb = bodies[i];
     if (rb && rb->live && rb->body && Swept(*rb)) Move(*rb, grid, dt);
   }
@@ -122,27 +152,18 @@ void ProjectileSweep::Move(Rigidbody2D& rb, SweepGrid& grid, float dt) {
   float angle = b.GetAngle() + dt * w;
   b2Transform to(from.p + motion, w == 0.0f ? from.q : b2Rot(angle));
 
-  // Everything the shapes could meet on the way, in one query.
-  b2AABB region;
-  region.lowerBound.SetZero();
-  region.upperBound.SetZero();
-  bool any = false;
-  for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
-    b2AABB a0, a1;
-    f->GetShape()->ComputeAABB(&a0, from, 0);
-    f->GetShape()->ComputeAABB(&a1, to, 0);
-    a0.Combine(a1);
-    if (any)
-      region.Combine(a0);
-    else
-      region = a0;
-    any = true;
+  // Everything the shapes could meet on the way, in one query: a box round the start and the
+  // end grown by the shapes' reach, so most shots never read their shapes.
+  if (rb.reachDirty) {
+    rb.reach = Reach(b);
+    rb.reachDirty = false;
   }
   found_.clear();
-  if (any) {
-    b2Vec2 slop(b2_linearSlop, b2_linearSlop);
-    region.lowerBound -= slop;
-    region.upperBound += slop;
+  if (b.GetFixtureList()) {
+    b2Vec2 grow(rb.reach + b2_linearSlop, rb.reach + b2_linearSlop);
+    b2AABB region;
+    region.lowerBound = b2Min(from.p, to.p) - grow;
+    region.upperBound = b2Max(from.p, to.p) + grow;
     grid.Query(region, found_);
   }
 

@@ -47,6 +47,8 @@ class ProjectileSweep {
     Collider2D* other = nullptr;
   };
   void Move(Rigidbody2D& rb, SweepGrid& grid, float dt);
+  /// The farthest its shapes reach from the body's origin, in any turn.
+  static float Reach(const b2Body& b);
   bool Pairs(const Collider2D& own, const Collider2D& other) const;
   void Cast(b2Fixture& mine, const b2Transform& from, b2Vec2 motion, b2Fixture& theirs,
             Hit& best) const;

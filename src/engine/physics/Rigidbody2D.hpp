@@ -84,6 +84,10 @@ class Rigidbody2D final : public Component {
   Vec2 syncedPosition;
   float syncedAngle = 0.0f;  // radians
   bool massDirty = true;
+  // How far its shapes reach from its origin, for a projectile's sweep to know where to look
+  // without reading them; worked out again when its fixtures change.
+  float reach = 0.0f;
+  bool reachDirty = true;
   // What the body was last given, so an edited field is applied once.
   BodyType appliedType = BodyType::Dynamic;
   float appliedMass = -1.0f;

@@ -133,6 +133,34 @@ INSTANTIATE_TEST_SUITE_P(
                       WallCase{"NearerOfTwoWallsBoxShot", 250, 0.2f, 20, 5.3f, true, true, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A shape set off from its body's origin meets walls where the shape is: ahead of the origin,
+// or beside it on a wall the origin passes by.
+TEST_F(ProjectileTest, AShapeSetOffFromItsBodyMeetsWallsWhereTheShapeIs) {
+  struct Case {
+    Vec2 offset;
+    bool circle;
+    float wallY;    // a short wall across y = wallY
+    float stopsAt;  // the origin's x when it stops
+  };
+  for (Case c : {Case{{1.5f, 0}, false, 0, 5 - 1.5f - 0.25f}, Case{{0, 2}, false, 2, 5 - 0.25f},
+                 Case{{0, 2}, true, 2, 5 - 0.25f}, Case{{-1, 2}, true, 2, 5 + 1 - 0.25f}}) {
+    SCOPED_TRACE(testing::Message() << c.offset.x << "," << c.offset.y);
+    scene = std::make_unique<Scene>(engine, "Offset");
+    log.clear();
+    // One unit long: a wall beside the origin's line (y = 0) is met only by the shape.
+    Wall("Wall", {5, c.wallY}, 0, 1, 1);
+    GameObject* shot = Object("Shot", {0, 0});
+    Shot(shot, {30, 0});
+    Collider2D* own = c.circle ? static_cast<Collider2D*>(Circle(shot, 0.25f))
+                               : static_cast<Collider2D*>(Box(shot, {0.5f, 0.5f}));
+    own->offset = c.offset;
+    Probe(shot);
+    Steps(20);
+    EXPECT_EQ(Count("Shot", "CollisionEnter"), 1);
+    EXPECT_NEAR(Where(shot).x, c.stopsAt, 0.03f);
+  }
+}
+
 TEST_F(ProjectileTest, PushesNoBodyAndNoBodyPushesIt) {
   GameObject* crate = Object("Crate", {5.5f, 0});
   Rigidbody2D* crateBody = Body(crate, BodyType::Dynamic);
