@@ -449,12 +449,13 @@ void Animator::ApplyFrame() {
     // Showing or hiding objects runs their code, which may change this animator.
     if (state_ != state || bound_ != ctrl || !IsActiveAndEnabled()) return;
   }
-  if (!renderer_) renderer_ = GetComponent<SpriteRenderer>();
-  if (!renderer_ || clip->frames.empty()) return;
+  SpriteRenderer* renderer = renderer_.Get();  // one look-up, not one per use
+  if (!renderer) renderer_ = renderer = GetComponent<SpriteRenderer>();
+  if (!renderer || clip->frames.empty()) return;
   float index = std::floor(at * clip->fps + kSlack);
   size_t last = clip->frames.size() - 1;
   size_t i = index <= 0 ? 0 : index >= static_cast<float>(last) ? last : static_cast<size_t>(index);
-  renderer_->sprite = clip->frames[i];
+  renderer->sprite = clip->frames[i];
 }
 
 }  // namespace hb

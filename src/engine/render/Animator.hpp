@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/InlineList.hpp"
 
 namespace hb {
 
@@ -62,7 +63,7 @@ class Animator final : public Component {
   void ApplyFrame();
   void FireEvents(float from, float to);
   const AnimatorController* bound_ = nullptr;
-  std::vector<Value> values_;
+  InlineList<Value, 6> values_;  // read by every tick's transitions: kept inside the animator
   int state_ = -1;
   float time_ = 0;
   bool registered_ = false;
