@@ -148,20 +148,29 @@ struct FieldCodec<Handle<T>> {
       "a reference (\"@Path/To/Object\", a map object id, or null)";
   static void Load(Handle<T>& v, const Json& j, LoadContext& ctx) {
     Handle<T>* field = &v;
-    LoadAt([field]() -> Handle<T>& { return *field; }, j, ctx);
+    LoadAt([field]() -> Handle<T>* { return field; }, j, ctx);
   }
   /// As Load, for a handle that may move before references resolve (an entry of a list that a
-  /// later "Field[5]" grows): `locate` finds where it is at that moment.
+  /// later "Field[5]" grows): `locate` finds where it is at that moment, or null when a later
+  /// entry made the list shorter.
   template <class Locate>
   static void LoadAt(Locate locate, const Json& j, LoadContext& ctx) {
-    locate().Reset();
+    locate()->Reset();
     if (j.is_null() || (j.is_string() && j.get<std::string>().empty()) ||
-        (j.is_number_integer() && j.get<int64_t>() == 0))
+        (j.is_number_integer() && j.get<int64_t>() == 0)) {
+      // Cleared in its turn too: a map's empty reference must not lose to the template's,
+      // which resolves later.
+      ctx.Defer([locate](LoadContext&) {
+        if (Handle<T>* h = locate()) h->Reset();
+      });
       return;
+    }
     bool byPath = j.is_string() && j.get<std::string>().starts_with("@");
     if (!byPath && !j.is_number_integer()) ctx.Expected(kExpected, j);
     Json ref = j;
     ctx.Defer([locate, ref](LoadContext& c) {
+      Handle<T>* at = locate();
+      if (!at) return;
       GameObject* target = nullptr;
       if (ref.is_string()) {
         target = codec_detail::FindByPath(c.root, ref.get<std::string>().substr(1));
@@ -170,13 +179,13 @@ struct FieldCodec<Handle<T>> {
       }
       if (!target) c.Fail("the reference " + ref.dump() + " names no object");
       if constexpr (std::is_same_v<T, GameObject>) {
-        locate() = target;
+        *at = target;
       } else {
         T* comp = target->GetComponent<T>();
         if (!comp)
           c.Fail("the object \"" + target->Path() + "\" named by " + ref.dump() +
                  " has no component of the expected type");
-        locate() = comp;
+        *at = comp;
       }
     });
   }
@@ -242,7 +251,8 @@ struct FieldCodec<std::vector<V>> {
   static void LoadEntry(std::vector<V>& v, size_t i, const Json& j, LoadContext& ctx) {
     if constexpr (codec_detail::IsHandle<V>::value) {
       std::vector<V>* list = &v;
-      FieldCodec<V>::LoadAt([list, i]() -> V& { return (*list)[i]; }, j, ctx);
+      FieldCodec<V>::LoadAt([list, i]() -> V* { return i < list->size() ? &(*list)[i] : nullptr; },
+                            j, ctx);
     } else {
       FieldCodec<V>::Load(v[i], j, ctx);
     }

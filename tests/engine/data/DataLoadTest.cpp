@@ -296,6 +296,42 @@ TEST_F(DataLoadTest, ListOfReferencesGrownByAMapPropertyKeepsEveryEntry) {
   EXPECT_EQ(f->refs[40]->Name(), "Far");
 }
 
+// A later entry wins over an earlier one for a reference too, even when it clears it or
+// shortens a list of them: a map's empty object property clears the template's reference, and
+// a list made shorter keeps only its own entries.
+TEST_F(DataLoadTest, LaterEntriesClearAndShortenReferencesOfEarlierOnes) {
+  engine.templates().Add("Cleared", Json::parse(R"({"name": "Cleared",
+      "components": {"Fields": {"target": "@Arm", "body": "@Arm", "refs": ["@Arm", "@", "@Arm"]},
+                     "Fields#1": {"refs": [null]}},
+      "children": [{"name": "Arm", "components": {"SpriteRenderer": {}}}]})"));
+  Json objects = Json::array(
+      {{{"id", 1},
+        {"name", "C"},
+        {"type", "Cleared"},
+        {"x", 0},
+        {"y", 0},
+        {"point", true},
+        {"properties",
+         Json::array({{{"name", "Fields.target"}, {"type", "object"}, {"value", 0}}})}}});
+  std::string error;
+  ASSERT_TRUE(TiledLoader::Load(*scene, WriteMap("cleared", Map(objects)), error)) << error;
+  TiledLoader::Activate(*scene);
+  auto* f = scene->Find("C")->GetComponent<Fields>();
+  EXPECT_FALSE(f->target) << "the map cleared it";
+  EXPECT_TRUE(f->body) << "what the map left alone stays";
+  ASSERT_EQ(f->refs.size(), 1u);
+  EXPECT_FALSE(f->refs[0]);
+  // Placed from the template alone, first from its data and then as a prepared copy.
+  for (int i = 0; i < 2; ++i) {
+    GameObject* o = scene->Instantiate("Cleared", {0, 0, 0}, 0);
+    ASSERT_NE(o, nullptr);
+    auto* g = o->GetComponent<Fields>();
+    EXPECT_EQ(g->target.Get(), &o->transform().Find("Arm")->gameObject());
+    ASSERT_EQ(g->refs.size(), 1u);
+    EXPECT_FALSE(g->refs[0]);
+  }
+}
+
 TEST_F(DataLoadTest, AListShorterThanItsMinimumIsALoadErrorAfterTheMapFilledIt) {
   test::LogCapture log;
   EXPECT_EQ(Place("short", R"({"name": "S", "components": {"Three": {"points": ["@", "@"]}}})"),
