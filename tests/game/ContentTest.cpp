@@ -58,19 +58,26 @@ class ContentTest : public ::testing::Test {
     return std::make_unique<Engine>(options);
   }
 
+  /// Every shipped template's name ("Bullet/3"), but the one only its map completes (its spawn
+  /// points are map objects; the scene pass loads it where it is used).
+  static std::vector<std::string> TemplateNames(Engine& engine) {
+    const std::filesystem::path root = engine.assets().AssetDir() / "templates";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      if (entry.path().extension() != ".json") continue;
+      std::string name = std::filesystem::relative(entry.path(), root).replace_extension().string();
+      if (name != "enemies/Ambush") names.push_back(name);
+    }
+    return names;
+  }
+
   std::filesystem::path dir_;
 };
 
 TEST_F(ContentTest, EveryTemplatePlacesWithoutAComplaint) {
   auto engine = NewEngine();
-  const std::filesystem::path root = engine->assets().AssetDir() / "templates";
   int placed = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.path().extension() != ".json") continue;
-    std::string name = std::filesystem::relative(entry.path(), root).replace_extension().string();
-    // Completed only by the map that places it (its spawn points are map objects); the scene
-    // pass below loads it where it is used.
-    if (name == "enemies/Ambush") continue;
+  for (const std::string& name : TemplateNames(*engine)) {
     Scene scene(*engine, "Templates");
     Complaints complaints;
     scene.BeginBuild();
@@ -87,12 +94,8 @@ TEST_F(ContentTest, EveryTemplatePlacesWithoutAComplaint) {
 // what building it from its data gives (compared before any of its code runs).
 TEST_F(ContentTest, EveryTemplatesPreparedCopyIsWhatItsDataBuilds) {
   auto engine = NewEngine();
-  const std::filesystem::path root = engine->assets().AssetDir() / "templates";
   int compared = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.path().extension() != ".json") continue;
-    std::string name = std::filesystem::relative(entry.path(), root).replace_extension().string();
-    if (name == "enemies/Ambush") continue;  // completed only by its map
+  for (const std::string& name : TemplateNames(*engine)) {
     const Json* json = engine->templates().Find(name);
     ASSERT_NE(json, nullptr) << name;
     auto dump = [&](bool fromData) {

@@ -5,25 +5,22 @@
 namespace hb {
 
 void ObjectRegistry::Register(Object* object, uint32_t& slot, uint32_t& generation) {
-  auto& slots = slots_;
-  auto& free = free_;
-  if (slots.empty()) slots.emplace_back();  // slot 0: the null handle
-  if (!free.empty()) {
-    slot = free.back();
-    free.pop_back();
+  if (slots_.empty()) slots_.emplace_back();  // slot 0: the null handle
+  if (!free_.empty()) {
+    slot = free_.back();
+    free_.pop_back();
   } else {
-    slot = static_cast<uint32_t>(slots.size());
-    slots.emplace_back();
+    slot = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
   }
-  slots[slot].object = object;
-  generation = slots[slot].generation;
+  slots_[slot].object = object;
+  generation = slots_[slot].generation;
 }
 
 void ObjectRegistry::Unregister(uint32_t slot) {
-  auto& slots = slots_;
-  if (slot == 0 || slot >= slots.size()) return;
-  slots[slot].object = nullptr;
-  ++slots[slot].generation;
+  if (slot == 0 || slot >= slots_.size()) return;
+  slots_[slot].object = nullptr;
+  ++slots_[slot].generation;
   free_.push_back(slot);
 }
 

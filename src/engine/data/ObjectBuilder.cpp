@@ -15,47 +15,48 @@ namespace {
 
 constexpr int kMaxDepth = 32;  // children of children..., bounded against bad data
 
-bool IsComment(const std::string& key) {
-  return key.starts_with("//");
-}
-
 std::string KnownFields(const TypeInfo& t) {
   std::string out;
   for (auto& f : t.fields) out += (out.empty() ? "" : ", ") + f.name;
   return out.empty() ? "none" : out;
 }
 
-void ApplyTransform(GameObject& o, const Json& t, LoadContext& ctx) {
+}  // namespace
+
+ObjectBuilder::LocalPlacement ObjectBuilder::LocalPlacement::Read(const Json& t, LoadContext& ctx) {
   if (!t.is_object()) ctx.Expected("an object {position, rotation, scale}", t);
-  Transform& tr = o.transform();
+  LocalPlacement out;
   for (auto& [key, value] : t.items()) {
     ctx.field = "transform." + key;
     if (key == "position") {
-      Vec3 p;
-      FieldCodec<Vec3>::Load(p, value, ctx);
-      tr.SetLocalPosition(p);
+      FieldCodec<Vec3>::Load(out.position, value, ctx);
+      out.hasPosition = true;
     } else if (key == "rotation") {
-      float r = 0;
-      FieldCodec<float>::Load(r, value, ctx);
-      tr.SetLocalRotation(r);
+      FieldCodec<float>::Load(out.rotation, value, ctx);
+      out.hasRotation = true;
     } else if (key == "scale") {
       float n[3] = {1, 1, 1};
       if (!codec_detail::ReadNumbers(value, n, 2, 3))
         ctx.Expected("two or three numbers [x, y, z]", value);
-      tr.SetLocalScale({n[0], n[1], n[2]});
+      out.scale = {n[0], n[1], n[2]};
+      out.hasScale = true;
     } else if (!IsComment(key)) {
       ctx.Fail("unknown transform key (known: position, rotation, scale)");
     }
   }
   ctx.field.clear();
+  return out;
 }
 
-}  // namespace
+void ObjectBuilder::LocalPlacement::ApplyTo(Transform& t) const {
+  if (hasPosition) t.SetLocalPosition(position);
+  if (hasRotation) t.SetLocalRotation(rotation);
+  if (hasScale) t.SetLocalScale(scale);
+}
 
-Component* ObjectBuilder::ComponentFor(GameObject& object, const std::string& key, LoadContext& ctx,
-                                       bool create) {
+const TypeInfo& ObjectBuilder::ComponentType(const std::string& key, LoadContext& ctx, int& index) {
   std::string type = key;
-  int index = 1;
+  index = 1;
   if (size_t hash = key.find('#'); hash != std::string::npos) {
     type = key.substr(0, hash);
     auto r = std::from_chars(key.data() + hash + 1, key.data() + key.size(), index);
@@ -65,6 +66,14 @@ Component* ObjectBuilder::ComponentFor(GameObject& object, const std::string& ke
   ctx.component = type;
   const TypeInfo* info = ComponentRegistry::Global().Find(type);
   if (!info) ctx.Fail("unknown component type");
+  return *info;
+}
+
+Component* ObjectBuilder::ComponentFor(GameObject& object, const std::string& key, LoadContext& ctx,
+                                       bool create) {
+  int index = 1;
+  const TypeInfo* info = &ComponentType(key, ctx, index);
+  const std::string& type = info->name;
   int seen = 0;
   for (auto& c : object.Components()) {
     if (&c->Type() == info && ++seen == index) return c.get();
@@ -149,7 +158,7 @@ GameObject* ObjectBuilder::Build(Scene& scene, const Json& node, LoadContext& ct
       FieldCodec<bool>::Load(active, value, ctx);
       o->SetActive(active);
     } else if (key == "transform") {
-      ApplyTransform(*o, value, ctx);
+      LocalPlacement::Read(value, ctx).ApplyTo(o->transform());
     } else if (key == "components") {
       if (!value.is_object()) ctx.Expected("an object of components { \"Type\": {...} }", value);
       for (auto& [type, fields] : value.items()) {

@@ -3,9 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/Vec3.hpp"
+
 namespace hb {
 
 class Scene;
+class Transform;
+struct TypeInfo;
 class GameObject;
 class Component;
 class LoadContext;
@@ -26,6 +30,21 @@ class ObjectBuilder {
   /// The component that a key of "components" names: "Type" or "Type#2".
   static Component* ComponentFor(GameObject& object, const std::string& key, LoadContext& ctx,
                                  bool create);
+  /// The registered type a key of "components" names, and which of that type (1 for "Type",
+  /// 2 for "Type#2"). Throws DataError.
+  static const TypeInfo& ComponentType(const std::string& key, LoadContext& ctx, int& index);
+  /// Keys starting "//" are comments, wherever they stand.
+  static bool IsComment(const std::string& key) { return key.starts_with("//"); }
+
+  /// What a node's "transform" gives: only the parts it names are set.
+  struct LocalPlacement {
+    bool hasPosition = false, hasRotation = false, hasScale = false;
+    Vec3 position;
+    float rotation = 0;
+    Vec3 scale{1, 1, 1};
+    static LocalPlacement Read(const Json& t, LoadContext& ctx);  // throws DataError
+    void ApplyTo(Transform& t) const;
+  };
 };
 
 }  // namespace hb

@@ -1,7 +1,6 @@
 #include "engine/data/PreparedTemplate.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/ComponentRegistry.hpp"
@@ -10,16 +9,9 @@
 #include "engine/core/TypeInfo.hpp"
 #include "engine/data/FieldCodec.hpp"
 #include "engine/data/LoadContext.hpp"
+#include "engine/data/ObjectBuilder.hpp"
 
 namespace hb {
-namespace {
-
-bool IsComment(const std::string& key) {
-  return key.starts_with("//");
-}
-
-}  // namespace
-
 PreparedTemplate::~PreparedTemplate() = default;
 
 std::unique_ptr<PreparedTemplate> PreparedTemplate::Prepare(const Json& node, LoadContext& ctx) {
@@ -31,7 +23,7 @@ std::unique_ptr<PreparedTemplate> PreparedTemplate::Prepare(const Json& node, Lo
 // Reads the data the way the object builder does; the builder has already checked it.
 void PreparedTemplate::Read(const Json& json, LoadContext& ctx, Node& node) {
   for (auto& [key, value] : json.items()) {
-    if (IsComment(key)) continue;
+    if (ObjectBuilder::IsComment(key)) continue;
     if (key == "name") {
       node.name = value.get<std::string>();
     } else if (key == "tag") {
@@ -44,31 +36,12 @@ void PreparedTemplate::Read(const Json& json, LoadContext& ctx, Node& node) {
       node.hasActive = true;
       FieldCodec<bool>::Load(node.active, value, ctx);
     } else if (key == "transform") {
-      for (auto& [tkey, tvalue] : value.items()) {
-        if (tkey == "position") {
-          node.hasPosition = true;
-          FieldCodec<Vec3>::Load(node.position, tvalue, ctx);
-        } else if (tkey == "rotation") {
-          node.hasRotation = true;
-          FieldCodec<float>::Load(node.rotation, tvalue, ctx);
-        } else if (tkey == "scale") {
-          float n[3] = {1, 1, 1};
-          if (!codec_detail::ReadNumbers(tvalue, n, 2, 3)) ctx.Fail("bad scale");
-          node.hasScale = true;
-          node.scale = {n[0], n[1], n[2]};
-        }
-      }
+      node.placement = ObjectBuilder::LocalPlacement::Read(value, ctx);
     } else if (key == "components") {
       for (auto& [typeKey, fields] : value.items()) {
-        if (IsComment(typeKey)) continue;
-        std::string type = typeKey;
+        if (ObjectBuilder::IsComment(typeKey)) continue;
         int index = 1;
-        if (size_t hash = typeKey.find('#'); hash != std::string::npos) {
-          type = typeKey.substr(0, hash);
-          std::from_chars(typeKey.data() + hash + 1, typeKey.data() + typeKey.size(), index);
-        }
-        const TypeInfo* info = ComponentRegistry::Global().Find(type);
-        if (!info) ctx.Fail("unknown component type");
+        const TypeInfo* info = &ObjectBuilder::ComponentType(typeKey, ctx, index);
         // "Type#n" names the n-th of its type: an earlier one, or the next one made.
         Part* part = nullptr;
         int seen = 0;
@@ -79,7 +52,7 @@ void PreparedTemplate::Read(const Json& json, LoadContext& ctx, Node& node) {
           part = &node.parts.back();
         }
         for (auto& [field, v] : fields.items()) {
-          if (IsComment(field)) continue;
+          if (ObjectBuilder::IsComment(field)) continue;
           const FieldInfo* f = info->Field(field);
           if (!f) ctx.Fail("unknown field");
           // A value that waits for the objects around it (a reference, or a list of
@@ -115,10 +88,7 @@ GameObject* PreparedTemplate::Make(Scene& scene, const Node& node, LoadContext& 
   if (node.hasTag) o->SetTag(node.tag);
   if (node.hasLayer) o->SetLayer(node.layer);
   if (node.hasActive) o->SetActive(node.active);
-  Transform& t = o->transform();
-  if (node.hasPosition) t.SetLocalPosition(node.position);
-  if (node.hasRotation) t.SetLocalRotation(node.rotation);
-  if (node.hasScale) t.SetLocalScale(node.scale);
+  node.placement.ApplyTo(o->transform());
   for (const Part& part : node.parts) {
     Component* c = o->AddComponent(*part.type);
     for (const FieldInfo* f : part.copied) f->copy(*c, *part.values);

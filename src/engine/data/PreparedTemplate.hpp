@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/math/Vec3.hpp"
+#include "engine/data/ObjectBuilder.hpp"
 
 namespace hb {
 
@@ -51,10 +51,7 @@ class PreparedTemplate {
     std::string tag;
     int layer = 0;
     bool active = true;
-    bool hasPosition = false, hasRotation = false, hasScale = false;
-    Vec3 position;
-    float rotation = 0;
-    Vec3 scale{1, 1, 1};
+    ObjectBuilder::LocalPlacement placement;
     std::vector<Part> parts;
     std::vector<Node> children;
   };

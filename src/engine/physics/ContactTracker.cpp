@@ -48,13 +48,8 @@ bool ContactTracker::Stale(const Pair& p) const {
 
 size_t ContactTracker::Count() const {
   if (dropped_.empty()) return tracked_.size();
-  std::vector<uint32_t> ids = dropped_;
-  std::sort(ids.begin(), ids.end());
-  auto has = [&ids](uint32_t id) { return std::binary_search(ids.begin(), ids.end(), id); };
-  size_t n = 0;
-  for (const Pair& p : tracked_)
-    n += !has(static_cast<uint32_t>(p.key >> 32)) && !has(static_cast<uint32_t>(p.key));
-  return n;
+  return static_cast<size_t>(
+      std::count_if(tracked_.begin(), tracked_.end(), [this](const Pair& p) { return !Stale(p); }));
 }
 
 void ContactTracker::FindSolids() {
@@ -121,7 +116,6 @@ void ContactTracker::Update(const std::vector<Collider2D*>& triggers,
 
   staged_.clear();
   stays_.clear();
-  std::sort(dropped_.begin(), dropped_.end());
   size_t keep = 0;
   for (size_t i = 0; i < tracked_.size(); ++i) {
     Pair p = tracked_[i];
@@ -290,7 +284,8 @@ void ContactTracker::Drop(Collider2D& c, bool notify) {
   std::vector<Collider2D::Partner> gone = std::move(c.partners);
   c.partners.clear();
   for (const Collider2D::Partner& p : gone) Unlink(*p.other, c);
-  dropped_.push_back(c.physicsId);
+  // Kept sorted, for Stale's binary search.
+  dropped_.insert(std::upper_bound(dropped_.begin(), dropped_.end(), c.physicsId), c.physicsId);
   std::vector<Handle<Component>> to;
   for (const Collider2D::Partner& p : gone) {
     Collider2D& other = *p.other;
@@ -308,7 +303,6 @@ void ContactTracker::Drop(Collider2D& c, bool notify) {
 }
 
 void ContactTracker::Clear() {
-  std::sort(dropped_.begin(), dropped_.end());
   for (const Pair& p : tracked_)
     if (!Stale(p)) p.a->partners.clear(), p.b->partners.clear();
   tracked_.clear();

@@ -89,7 +89,7 @@ class ContactTracker {
   const LayerMatrix& layers_;
   const ImpactRecorder& impacts_;
   std::vector<Pair> tracked_;  // in the order the contacts began
-  // Colliders removed since the last Update, sorted there: their pairs in tracked_ are left
+  // Colliders removed since the last Update, in id order: their pairs in tracked_ are left
   // for it to sweep out, so one removal costs its own contacts and not a pass over all.
   std::vector<uint32_t> dropped_;
   std::vector<Touch> now_;

@@ -68,6 +68,17 @@ class DataLoadTest : public test::SceneFixture {
     std::ofstream(file) << map.dump();
     return file;
   }
+  /// A point object of a map placing a template, with its property overrides.
+  static Json PointObject(int id, const std::string& name, const std::string& type,
+                          Json properties = Json::array()) {
+    return {{"id", id},
+            {"name", name},
+            {"type", type},
+            {"x", 0},
+            {"y", 0},
+            {"point", true},
+            {"properties", std::move(properties)}};
+  }
   /// A 4 x 3 map whose tileset marks tile 1 solid, with the given objects.
   Json Map(Json objects) {
     Json tiles = Json::array(
@@ -305,14 +316,8 @@ TEST_F(DataLoadTest, LaterEntriesClearAndShortenReferencesOfEarlierOnes) {
                      "Fields#1": {"refs": [null]}},
       "children": [{"name": "Arm", "components": {"SpriteRenderer": {}}}]})"));
   Json objects = Json::array(
-      {{{"id", 1},
-        {"name", "C"},
-        {"type", "Cleared"},
-        {"x", 0},
-        {"y", 0},
-        {"point", true},
-        {"properties",
-         Json::array({{{"name", "Fields.target"}, {"type", "object"}, {"value", 0}}})}}});
+      {PointObject(1, "C", "Cleared",
+                   Json::array({{{"name", "Fields.target"}, {"type", "object"}, {"value", 0}}}))});
   std::string error;
   ASSERT_TRUE(TiledLoader::Load(*scene, WriteMap("cleared", Map(objects)), error)) << error;
   TiledLoader::Activate(*scene);
