@@ -19,8 +19,8 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/GameComponents.hpp"
-#include "player/Bullet2.hpp"
 #include "player/PlayerMove.hpp"
+#include "weapons/Bullet2.hpp"
 
 namespace hb {
 namespace {

@@ -1,6 +1,7 @@
 #include "enemies/Ai_Zombie.hpp"
 
 #include "audio/SoundManager.hpp"
+#include "effects/SimpleFlash.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/data/ComponentInfo.hpp"
@@ -10,7 +11,6 @@
 #include "engine/render/Animator.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/GameManager.hpp"
-#include "player/SimpleFlash.hpp"
 
 namespace hb {
 

@@ -1,6 +1,7 @@
 #include "enemies/Enemy_Ai_WitchPath.hpp"
 
 #include "audio/SoundManager.hpp"
+#include "effects/SimpleFlash.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/data/ComponentInfo.hpp"
@@ -12,7 +13,6 @@
 #include "engine/time/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/GameManager.hpp"
-#include "player/SimpleFlash.hpp"
 
 namespace hb {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "enemies/EnemyLife.hpp"
+#include "enemies/common/EnemyLife.hpp"
 
 namespace hb {
 

@@ -1,6 +1,6 @@
 #include "enemies/NavMeshPat.hpp"
 
-#include "enemies/EnemyLife.hpp"
+#include "enemies/common/EnemyLife.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/nav/AIPath.hpp"

@@ -1,5 +1,6 @@
 #include "enemies/TrainingTarget.hpp"
 
+#include "effects/SimpleFlash.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
@@ -8,7 +9,6 @@
 #include "engine/time/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/GameManager.hpp"
-#include "player/SimpleFlash.hpp"
 
 namespace hb {
 

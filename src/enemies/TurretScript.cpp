@@ -3,8 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "enemies/EnemyShotNames.hpp"
+#include "effects/SimpleFlash.hpp"
 #include "enemies/SmoothTurn.hpp"
+#include "enemies/common/EnemyShotNames.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
@@ -15,7 +16,6 @@
 #include "engine/time/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/GameManager.hpp"
-#include "player/SimpleFlash.hpp"
 
 namespace hb {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "enemies/EnemyShotNames.hpp"
 #include "enemies/SmoothTurn.hpp"
+#include "enemies/common/EnemyShotNames.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/render/Animator.hpp"

@@ -17,10 +17,10 @@
 #include "engine/ui/Image.hpp"
 #include "game/LoadingBar.hpp"
 #include "player/PlayerMove.hpp"
-#include "player/WeaponTable.hpp"
 #include "services/PlayGameService.hpp"
 #include "ui/MenuScript.hpp"
 #include "ui/UI_script.hpp"
+#include "weapons/WeaponTable.hpp"
 
 namespace hb {
 namespace {

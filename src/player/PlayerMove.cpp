@@ -6,6 +6,9 @@
 
 #include "audio/SoundManager.hpp"
 #include "camera/CameraShake.hpp"
+#include "controls/Destro_FloatingJ.hpp"
+#include "controls/FloatingJoystick.hpp"
+#include "effects/SimpleFlash.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/data/ComponentInfo.hpp"
@@ -20,10 +23,7 @@
 #include "engine/time/Time.hpp"
 #include "game/GameManager.hpp"
 #include "player/AnimationEvents.hpp"
-#include "player/Destro_FloatingJ.hpp"
-#include "player/FloatingJoystick.hpp"
 #include "player/ScudoAniimationEvent.hpp"
-#include "player/SimpleFlash.hpp"
 #include "story/DialogueManager.hpp"
 
 namespace hb {

@@ -1,11 +1,11 @@
 #include "story/DialogueManager.hpp"
 
+#include "controls/Action_Button.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/GameManager.hpp"
-#include "player/Action_Button.hpp"
 #include "player/PlayerMove.hpp"
 #include "story/PlayerDialogue.hpp"
 #include "story/texts/Texts.hpp"

@@ -5,7 +5,7 @@
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Animator.hpp"
-#include "player/Invetario.hpp"
+#include "pickups/Invetario.hpp"
 #include "ui/ObjectivePosition.hpp"
 
 namespace hb {

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "engine/physics/BoxCollider2D.hpp"
-#include "player/ColliderAutomira.hpp"
 #include "support/GameFixture.hpp"
+#include "weapons/ColliderAutomira.hpp"
 
 namespace hb {
 namespace {

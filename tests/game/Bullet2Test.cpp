@@ -1,8 +1,8 @@
 // The player's straight projectile through its real template ("Bullet/0": 14 units a second,
 // stops after 11 units).
 #include "engine/physics/BoxCollider2D.hpp"
-#include "player/Bullet2.hpp"
 #include "support/GameFixture.hpp"
+#include "weapons/Bullet2.hpp"
 
 namespace hb {
 namespace {

@@ -1,14 +1,14 @@
 // The on-screen joysticks and buttons, through the canvas as a finger would use them.
 #include <cmath>
 
+#include "controls/Action_Button.hpp"
+#include "controls/Destro_FloatingJ.hpp"
+#include "controls/FloatingJoystick.hpp"
+#include "controls/Joystick.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/PointerEventData.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "player/Action_Button.hpp"
-#include "player/Destro_FloatingJ.hpp"
-#include "player/FloatingJoystick.hpp"
-#include "player/Joystick.hpp"
 #include "support/GameFixture.hpp"
 
 namespace hb {

@@ -5,8 +5,8 @@
 
 #include "enemies/EnemyBulletScript.hpp"
 #include "enemies/EnemyPointShoot.hpp"
-#include "enemies/EnemyShotNames.hpp"
 #include "enemies/SmoothTurn.hpp"
+#include "enemies/common/EnemyShotNames.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"

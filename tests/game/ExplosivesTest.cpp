@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "bosses/Final_Boss.hpp"
+#include "bosses/MirinoExplosionScript.hpp"
+#include "bosses/Mirino_Script.hpp"
 #include "bosses/Turret_Boss.hpp"
+#include "enemies/PointShootRazzo.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/time/Time.hpp"
-#include "player/BombScript.hpp"
-#include "player/Bullet2.hpp"
-#include "player/MirinoExplosionScript.hpp"
-#include "player/Mirino_Script.hpp"
-#include "player/PointShootRazzo.hpp"
 #include "support/GameFixture.hpp"
+#include "weapons/BombScript.hpp"
+#include "weapons/Bullet2.hpp"
 
 namespace hb {
 namespace {

@@ -2,11 +2,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "enemies/EnemyLife.hpp"
+#include "enemies/common/EnemyLife.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/platform/Runner.hpp"
-#include "player/Bullet2.hpp"
 #include "support/GameFixture.hpp"
+#include "weapons/Bullet2.hpp"
 
 namespace hb {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "player/BulletScript.hpp"
 #include "support/GameFixture.hpp"
+#include "weapons/BulletScript.hpp"
 
 namespace hb {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "effects/SimpleFlash.hpp"
 #include "enemies/ColliderVideocamera.hpp"
 #include "enemies/TurretScript.hpp"
 #include "enemies/VideoCameraScript.hpp"
@@ -11,7 +12,6 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "player/SimpleFlash.hpp"
 #include "support/GameFixture.hpp"
 
 namespace hb {

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/input/Input.hpp"
-#include "player/WeaponTable.hpp"
 #include "support/GameFixture.hpp"
+#include "weapons/WeaponTable.hpp"
 
 namespace hb {
 namespace {

@@ -1,0 +1,50 @@
+#include "story/TranslatedLabel.hpp"
+
+#include <array>
+#include <utility>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/data/ComponentInfo.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/GameManager.hpp"
+#include "story/texts/Texts.hpp"
+
+namespace hb {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 4> kKeys{{
+    {"Controls", &LanguageTexts::Controls},
+    {"Close", &LanguageTexts::Close},
+    {"Leaderboard", &LanguageTexts::Leaderboard},
+    {"AchievementUnlocked", &LanguageTexts::AchievementUnlocked},
+}};
+
+}  // namespace
+
+void TranslatedLabel::Describe(ComponentInfo<TranslatedLabel>& info) {
+  info.field("Key", &TranslatedLabel::Key).field("Label", &TranslatedLabel::Label);
+}
+
+const std::string_view* TranslatedLabel::Find(const LanguageTexts& texts, std::string_view key) {
+  for (const auto& [name, member] : kKeys) {
+    if (name == key) return &(texts.*member);
+  }
+  return nullptr;
+}
+
+void TranslatedLabel::Start() {
+  if (!Label) Label = GetComponent<Text>();
+  Text* label = Label.Get();
+  if (!label) return;
+  GameManager* gm = FindObjectOfType<GameManager>();
+  const std::string_view* words = Find(Texts::For(gm ? gm->SavedLanguage : 0), Key);
+  if (!words) {
+    Log::WarnOnce("text-key:" + Key, gameObject().Name(), ": no text is called '", Key,
+                  "'; the label keeps its own");
+    return;
+  }
+  label->SetText(std::string(*words));
+}
+
+}  // namespace hb
