@@ -5,7 +5,7 @@
 
 #include "effects/SimpleFlash.hpp"
 #include "enemies/SmoothTurn.hpp"
-#include "enemies/common/EnemyShotNames.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
@@ -113,7 +113,7 @@ void TurretScript::Fire(float d) {
   }
   HeadSprite(1);
   if (GameObject* at = PointShoot.Get())
-    Instantiate(EnemyShotNames::RandomE(), at->transform().Position(), at->transform().Rotation());
+    Instantiate(TemplateNames::RandomEnemyShotE(), at->transform().Position(), at->transform().Rotation());
   Shoot = false;
   TimeShoot = TempoShoot;
 }

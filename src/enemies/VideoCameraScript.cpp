@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "enemies/SmoothTurn.hpp"
-#include "enemies/common/EnemyShotNames.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/render/Animator.hpp"
@@ -129,7 +129,7 @@ void VideoCameraScript::TurnGun(GameObject* gun) {
 
 void VideoCameraScript::FireFrom(GameObject* point) {
   if (!point) return;
-  Instantiate(EnemyShotNames::RandomE(), point->transform().Position(),
+  Instantiate(TemplateNames::RandomEnemyShotE(), point->transform().Position(),
               point->transform().Rotation());
 }
 

@@ -16,6 +16,7 @@
 #include "engine/time/Random.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/LoadingBar.hpp"
+#include "game/names/Layers.hpp"
 #include "player/PlayerMove.hpp"
 #include "services/PlayGameService.hpp"
 #include "ui/MenuScript.hpp"
@@ -88,12 +89,6 @@ constexpr FloatKey kFloatKeys[] = {
     {"ResistenzasecondaArma", &GameManager::ResistenzasecondaArma},
     {"DroneFillMouth", &GameManager::DroneFillMouth},
     {"VelocitàSottotitoli", &GameManager::VelocitaSottotitoli},
-};
-
-constexpr int kIgnoredLayerPairs[][2] = {
-    {6, 7},  {6, 8},   {6, 6},   {8, 8},   {14, 8},  {15, 12}, {16, 8},  {16, 17}, {17, 14},
-    {16, 6}, {18, 14}, {18, 8},  {10, 19}, {14, 21}, {8, 20},  {19, 16}, {22, 6},  {22, 7},
-    {22, 8}, {22, 14}, {22, 15}, {22, 18}, {22, 19}, {22, 20}, {22, 21},
 };
 
 /// A stored weapon number the table does not know reads as the basic weapon.
@@ -276,7 +271,7 @@ void GameManager::NumberLevel() {
 }
 
 void GameManager::PhisicsCollider() {
-  for (auto& pair : kIgnoredLayerPairs) scene().physics().IgnoreLayerCollision(pair[0], pair[1]);
+  for (auto [a, b] : Layers::kIgnoredPairs) scene().physics().IgnoreLayerCollision(a, b);
 }
 
 void GameManager::ArenaModes() {

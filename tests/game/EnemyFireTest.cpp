@@ -6,7 +6,7 @@
 #include "enemies/EnemyBulletScript.hpp"
 #include "enemies/EnemyPointShoot.hpp"
 #include "enemies/SmoothTurn.hpp"
-#include "enemies/common/EnemyShotNames.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -200,8 +200,8 @@ TEST(EnemyShotNamesTest, DrawEveryNumberOfTheirRangeAndNoOther) {
   Engine engine;
   std::set<std::string> e, pl;
   for (int i = 0; i < 400; ++i) {
-    e.insert(EnemyShotNames::RandomE());
-    pl.insert(EnemyShotNames::RandomPL());
+    e.insert(TemplateNames::RandomEnemyShotE());
+    pl.insert(TemplateNames::RandomEnemyShotPL());
   }
   EXPECT_EQ(e, (std::set<std::string>{"Bullet/E1", "Bullet/E2", "Bullet/E3", "Bullet/E4",
                                       "Bullet/E5", "Bullet/E6"}));

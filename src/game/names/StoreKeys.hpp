@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace hb {
+
+/// The keys of the saved store that game code reads and writes. Each name is the stored key
+/// itself, so a key cannot be read under one spelling and written under another.
+struct StoreKeys {
+  static constexpr std::string_view PlayerVitaMassima = "PlayerVitaMassima";
+  static constexpr std::string_view CounterEnemy = "CounterEnemy";
+  static constexpr std::string_view SelectJoypad = "SelectJoypad";
+  static constexpr std::string_view MiraAssistita = "MiraAssistita";
+  static constexpr std::string_view NumeroArma = "numeroArma";
+  static constexpr std::string_view SecondaArma = "SecondaArma";
+  static constexpr std::string_view SpecialDrone = "SpecialDrone";
+  static constexpr std::string_view ArmaSpeciale1 = "ArmaSpeciale1";
+  static constexpr std::string_view ArmaSpeciale2 = "ArmaSpeciale2";
+  static constexpr std::string_view ArmaSpeciale3 = "ArmaSpeciale3";
+  static constexpr std::string_view ArmaSpeciale4 = "ArmaSpeciale4";
+  static constexpr std::string_view ArmaSpeciale5 = "ArmaSpeciale5";
+  static constexpr std::string_view ArmaSpeciale6 = "ArmaSpeciale6";
+  static constexpr std::string_view SalvaDrone = "SalvaDrone";
+  static constexpr std::string_view BombaEmp = "BombaEmp";
+  static constexpr std::string_view Punteggio = "Punteggio";
+  static constexpr std::string_view AreaSegreta = "AreaSegreta";
+  static constexpr std::string_view Zombi = "zombi";
+  static constexpr std::string_view AcquistoBombe = "AcquistoBombe";
+  static constexpr std::string_view AquistoArmi = "AquistoArmi";
+  static constexpr std::string_view Orde = "Orde";
+  static constexpr std::string_view Invincibile = "invincibile";
+  static constexpr std::string_view SavedLanguage = "SavedLanguage";
+  static constexpr std::string_view Salvaintro = "Salvaintro";
+  static constexpr std::string_view IntSaveTutoWeapon = "intSaveTutoWeapon";
+  static constexpr std::string_view NumeroArma1 = "NumeroArma1";
+  static constexpr std::string_view NumeroArma2 = "NumeroArma2";
+  static constexpr std::string_view PlayerVita = "playerVita";
+  static constexpr std::string_view ArenaMode = "arenaMode";
+  static constexpr std::string_view ResistenzaWeapon = "ResistenzaWeapon";
+  static constexpr std::string_view ResistenzaPrimaArma = "ResistenzaPrimaArma";
+  static constexpr std::string_view ResistenzasecondaArma = "ResistenzasecondaArma";
+  static constexpr std::string_view DroneFillMouth = "DroneFillMouth";
+  static constexpr std::string_view NumberCoin = "NumberCoin";
+  static constexpr std::string_view Fill = "Fill";
+  static constexpr std::string_view Infunsione = "Infunsione";
+  static constexpr std::string_view VelocitaSottotitoli = "VelocitàSottotitoli";
+
+  /// "StelleLV1" ... "StelleLV10": the stars of a story floor.
+  static std::string Stars(int level);
+  /// "playersX1", "playersY1", "playersZ1" ...: a saved player position in slot n.
+  static std::string PlayerX(int slot);
+  static std::string PlayerY(int slot);
+  static std::string PlayerZ(int slot);
+};
+
+}  // namespace hb

@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace hb {
+
+/// The templates that game code places by name (assets/templates/NAME.json).
+struct TemplateNames {
+  static constexpr std::string_view Blood = "Blood";               ///< an enemy's blood decal
+  static constexpr std::string_view BloodPlayer = "blood_Player";  ///< the player's blood decal
+  static constexpr std::string_view Drone = "Drone";               ///< the companion drone
+  static constexpr std::string_view Emp = "EMP";  ///< the EMP blast set off from the HUD
+  static constexpr std::string_view EnemyBullet = "EnemyBullet";        ///< a shooter's plain shot
+  static constexpr std::string_view EnemyBulletL = "EnemyBulletL";      ///< a robot's laser shot
+  static constexpr std::string_view ExplosionGreen = "ExplosionGreen";  ///< a turret's death blast
+  static constexpr std::string_view ExplosionMirino =
+      "Explosion_Mirino";                                       ///< the crosshair's blast
+  static constexpr std::string_view Fade = "Fade";              ///< the fade to black of a respawn
+  static constexpr std::string_view LoadingBar = "LoadingBar";  ///< the loading screen
+  static constexpr std::string_view MenuPausa = "MenuPausa";    ///< the pause menu
+  static constexpr std::string_view Messaggio = "Messaggio";    ///< a message popup
+  static constexpr std::string_view Part = "Part";              ///< the puff of a pickup that goes
+  static constexpr std::string_view RazzoNemico = "RazzoNemico";      ///< an enemy rocket
+  static constexpr std::string_view ScudoDeath = "ScudoDeath";        ///< the shield's end
+  static constexpr std::string_view SpecialWeapon = "SpecialWeapon";  ///< the special-weapon panel
+  static constexpr std::string_view SelectJoypad =
+      "menu/SelectJoypad";  ///< the control layout choice
+
+  /// The player's projectile of a template number: "Bullet/N".
+  static std::string PlayerShot(int n);
+  /// An enemy shot "Bullet/E1" ... "Bullet/E6", drawn uniformly.
+  static std::string RandomEnemyShotE();
+  /// An enemy shot "Bullet/PL1" ... "Bullet/PL3", drawn uniformly.
+  static std::string RandomEnemyShotPL();
+};
+
+}  // namespace hb
