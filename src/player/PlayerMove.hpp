@@ -100,42 +100,81 @@ class PlayerMove : public Component {
 
   void Awake() override;
   void Start() override;
+  /// One frame: switch-off, health, firing block, text bubble, shield, then the input.
   void Update() override;
-  void OnTriggerEnter(Collider2D& other) override;
-  void OnTriggerExit(Collider2D& other) override;
-  void OnCollisionEnter(Collision2D& collision) override;
 
+  // Hold, release and teleport (PlayerMove.cpp). Each leaves only the rotation frozen.
+  /// Holds the character: no movement, aiming or firing until released.
   void DisaibleDPlayer();
+  /// Releases the character however many times it was held.
   void AttivaPlayer();
+  /// Puts the character back at the spawn point and releases it.
   void CeckPoint();
+  /// Start of a teleport: collider off, held and suspended.
   void AnimationTeleportAndata();
+  /// End of a teleport: collider on, no longer suspended, still held.
   void AnimationTeleportRitorno();
+
+  // Health and shield (PlayerMove.cpp).
+  /// Places the rescue shield that every fifth death sends.
   void Attivascudo();
+  /// Fills the hearts to the containers.
   void StartHEalth();
+  /// Ends the action pulse.
   void DisattivaAzione();
+  /// Flashes every body part.
   void Flashing();
-  void SavedPosition();
-  void LoadPosition();
-  void ResetPosition();
+  /// The shield's one second of grace after it broke.
+  void DisattivaScudo();
+
+  // Movement (PlayerMove.cpp).
+  /// Walks from the left joystick and turns the character to face the way it goes.
   void moveCharacter();
+  /// Walks from the keyboard; in the one-joystick layout the weapon points where it goes.
   void Tastiera();
+
+  // Save-station positions (PlayerMoveSavedPosition.cpp), kept per story level.
+  /// Stores the collider's position for the current story level.
+  void SavedPosition();
+  /// Moves the character to the stored position of the current story level.
+  void LoadPosition();
+  /// Zeroes the stored position of the current story level.
+  void ResetPosition();
+
+  // Aiming and firing (PlayerMoveWeapons.cpp).
   /// Aiming each frame: the weapon follows the walk or the right joystick, fires with the right
   /// joystick, swings to the closest enemy with aim assist.
   void WeaponMove();
+  /// Points the weapon the way the right joystick points.
   void Funzioni();
   /// The closest object tagged "Enemy"; within range the character faces it and the lock is on.
   GameObject* FindClosestEnemy();
+  /// Turns the weapon back to its rest direction once the right joystick was let go.
   void ResetTracciatore();
+  /// Ends the weapon's return.
   void Resect();
+  /// Closes the right joystick's action pulse until the weapon returns.
   void DisattivaAction();
+  /// Turns aim assist back on.
   void RiattivaMira();
+  /// Counts down the fire interval and fires when it runs out.
   void Shoot();
+  /// Fires the weapon in hand from its muzzles and shakes the camera.
   void InstanziateBullet();
+  /// Second shot of a three-shot burst.
   void SecondoC();
+  /// Third shot of a three-shot burst.
   void TerzoC();
+  /// Counts down the firing block and lifts it when it runs out.
   void RiattivaShoot();
-  /// The shield's one second of grace after it broke.
-  void DisattivaScudo();
+
+  // Contacts: the hit table (PlayerMoveContacts.cpp).
+  /// What a tagged trigger does to the character as it starts touching.
+  void OnTriggerEnter(Collider2D& other) override;
+  /// Leaving a chest allows firing at once.
+  void OnTriggerExit(Collider2D& other) override;
+  /// What a tagged solid body does to the character as it hits.
+  void OnCollisionEnter(Collision2D& collision) override;
 
   /// The transform that moves and mirrors (the `player` point, or this object).
   Transform& Body() const;
