@@ -17,6 +17,8 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/time/Time.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "player/AnimationEvents.hpp"
 #include "player/ScudoAniimationEvent.hpp"
 #include "story/DialogueManager.hpp"
@@ -158,7 +160,8 @@ void PlayerMove::Start() {
   DManager = FindObjectOfType<DialogueManager>();
   if (!ScudoSound) ScudoSound = gameObject().GetComponentInChildren<ScudoAniimationEvent>(true);
   if (!ScudoSound) ScudoSound = FindObjectOfType<ScudoAniimationEvent>();
-  if (GameObject* drone = FindWithTag("Drone")) drone->transform().SetPosition(Body().Position());
+  if (GameObject* drone = FindWithTag(Tags::Drone))
+    drone->transform().SetPosition(Body().Position());
   attivaScudo = false;
   if (GameObject* light = lightWeaponM1.Get()) light->SetActive(false);
   // The aim marker sits on targets in the world; carried under the mirrored body it would be
@@ -238,7 +241,7 @@ void PlayerMove::DisattivaScudo() {
 }
 
 void PlayerMove::Attivascudo() {
-  Instantiate("ScudoDeath");
+  Instantiate(TemplateNames::ScudoDeath);
 }
 
 void PlayerMove::StartHEalth() {

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
+#include "game/names/Tags.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "player/AnimationEvents.hpp"
 #include "player/ScudoAniimationEvent.hpp"
 #include "story/DialogueManager.hpp"
@@ -16,36 +18,36 @@ void PlayerMove::OnTriggerEnter(Collider2D& other) {
   const std::string& tag = other.gameObject().Tag();
   const bool shielded = attivaScudo;
   // Every row that matches applies, in this order.
-  if (tag == "DamagePlayer" && !shielded) {
+  if (tag == Tags::DamagePlayer && !shielded) {
     Health -= 1;
     AnimTrigger("shok");
     StopPlayer = true;  // released by the end of the shock animation
   }
-  if ((tag == "HitPlayer" || tag == "EnemyBullet") && !shielded) {
+  if ((tag == Tags::HitPlayer || tag == Tags::EnemyBullet) && !shielded) {
     Health -= 1;
     AnimTrigger("colpito");
-    Instantiate("blood_Player", Body().Position(), 0.0f);
+    Instantiate(TemplateNames::BloodPlayer, Body().Position(), 0.0f);
   }
-  if (tag == "CeckPoint") Spawnpoint = Body().Position();
-  if (tag == "SavedPoint") Spawnpoint = other.transform().Position();
-  if (tag == "RobotCollider" && !shielded) {
+  if (tag == Tags::CeckPoint) Spawnpoint = Body().Position();
+  if (tag == Tags::SavedPoint) Spawnpoint = other.transform().Position();
+  if (tag == Tags::RobotCollider && !shielded) {
     ColpoMassimo += 1;
     AnimTrigger("Shook");
   }
-  if (tag == "ColliderDroide" && !shielded) {
+  if (tag == Tags::ColliderDroide && !shielded) {
     ColpoMassimo += 1;
     if (AnimationEvents* a = AnimationSound.Get()) a->RobotColpito1();
     Flashing();
   }
-  if ((tag == "ColliderDroide" || tag == "RobotCollider" || tag == "HitPlayer" ||
-       tag == "DamagePlayer") &&
+  if ((tag == Tags::ColliderDroide || tag == Tags::RobotCollider || tag == Tags::HitPlayer ||
+       tag == Tags::DamagePlayer) &&
       shielded)
     ShieldWear(DannoScudo);
-  if (tag == "Baule") {
+  if (tag == Tags::Baule) {
     ShootActive = false;
     TimeRiattivaShoot = 5.0f;
   }
-  if (tag == "Explosion" && !DisattivaExpDeath) {
+  if (tag == Tags::Explosion && !DisattivaExpDeath) {
     if (!shielded) {
       Health -= 50;
     } else {
@@ -57,13 +59,13 @@ void PlayerMove::OnTriggerEnter(Collider2D& other) {
       if (ScudoAniimationEvent* s = ScudoSound.Get()) s->HitClip();
     }
   }
-  if (tag == "StanzaDialogo")
+  if (tag == Tags::StanzaDialogo)
     if (DialogueManager* d = DManager.Get()) d->StanzaInsanguinata();
-  if (tag == "collOcto" && !shielded) {
+  if (tag == Tags::CollOcto && !shielded) {
     ColpoMassimo += 2;
     Flashing();
   }
-  if (tag == "DonnaMorta") {
+  if (tag == Tags::DonnaMorta) {
     if (DialogueManager* d = DManager.Get()) {
       if (Donna == 0)
         d->DonnaMorta();
@@ -71,27 +73,27 @@ void PlayerMove::OnTriggerEnter(Collider2D& other) {
         d->DonnaMorta2();
     }
   }
-  if (tag == "collOcto" && shielded) ShieldWear(2 * DannoScudo);
+  if (tag == Tags::CollOcto && shielded) ShieldWear(2 * DannoScudo);
 }
 
 void PlayerMove::OnTriggerExit(Collider2D& other) {
-  if (other.gameObject().CompareTag("Baule")) ShootActive = true;
+  if (other.gameObject().CompareTag(Tags::Baule)) ShootActive = true;
 }
 
 void PlayerMove::OnCollisionEnter(Collision2D& collision) {
   const std::string& tag = collision.gameObject().Tag();
   const bool shielded = attivaScudo;
-  if (tag == "EnemyBullet" && !shielded) {
+  if (tag == Tags::EnemyBullet && !shielded) {
     ColpoMassimo += 1;
     Flashing();
   }
-  if (tag == "EnemyRazzo" && !shielded) {
+  if (tag == Tags::EnemyRazzo && !shielded) {
     Health -= 1;
     ColpoMassimo += 1;
     if (ScudoAniimationEvent* s = ScudoSound.Get()) s->HitClip();
     Flashing();
   }
-  if ((tag == "EnemyRazzo" || tag == "EnemyBullet") && shielded) ShieldWear(DannoScudo);
+  if ((tag == Tags::EnemyRazzo || tag == Tags::EnemyBullet) && shielded) ShieldWear(DannoScudo);
 }
 
 }  // namespace hb

@@ -1,12 +1,11 @@
 #include "player/PlayerMove.hpp"
 
-#include <string>
-
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/store/Store.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/StoreKeys.hpp"
 
 namespace hb {
 
@@ -23,27 +22,26 @@ void PlayerMove::SavedPosition() {
   Collider2D* c = Coll.Get();
   Vec3 p = c ? c->transform().Position() : Body().Position();
   Store& store = Engine::Current().store();
-  store.SetFloat("playersX" + std::to_string(n), p.x);
-  store.SetFloat("playersY" + std::to_string(n), p.y);
-  store.SetFloat("playersZ" + std::to_string(n), p.z);
+  store.SetFloat(StoreKeys::PlayerX(n), p.x);
+  store.SetFloat(StoreKeys::PlayerY(n), p.y);
+  store.SetFloat(StoreKeys::PlayerZ(n), p.z);
 }
 
 void PlayerMove::LoadPosition() {
   int n = StoryLevel(Manager.Get());
   if (!n) return;
   Store& store = Engine::Current().store();
-  Body().SetPosition({store.GetFloat("playersX" + std::to_string(n)),
-                      store.GetFloat("playersY" + std::to_string(n)),
-                      store.GetFloat("playersZ" + std::to_string(n))});
+  Body().SetPosition({store.GetFloat(StoreKeys::PlayerX(n)), store.GetFloat(StoreKeys::PlayerY(n)),
+                      store.GetFloat(StoreKeys::PlayerZ(n))});
 }
 
 void PlayerMove::ResetPosition() {
   int n = StoryLevel(Manager.Get());
   if (!n) return;
   Store& store = Engine::Current().store();
-  store.SetFloat("playersX" + std::to_string(n), 0.0f);
-  store.SetFloat("playersY" + std::to_string(n), 0.0f);
-  store.SetFloat("playersZ" + std::to_string(n), 0.0f);
+  store.SetFloat(StoreKeys::PlayerX(n), 0.0f);
+  store.SetFloat(StoreKeys::PlayerY(n), 0.0f);
+  store.SetFloat(StoreKeys::PlayerZ(n), 0.0f);
 }
 
 }  // namespace hb

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "camera/CameraShake.hpp"
@@ -12,6 +11,8 @@
 #include "engine/math/Mathf.hpp"
 #include "engine/time/Time.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
+#include "game/names/TemplateNames.hpp"
 
 namespace hb {
 
@@ -91,7 +92,7 @@ void PlayerMove::Funzioni() {
 }
 
 GameObject* PlayerMove::FindClosestEnemy() {
-  std::vector<GameObject*> enemies = scene().FindObjectsWithTag("Enemy");
+  std::vector<GameObject*> enemies = scene().FindObjectsWithTag(Tags::Enemy);
   if (enemies.empty()) {
     MiraAttiva = false;
     MiraAssistita = false;
@@ -167,7 +168,7 @@ namespace {
 /// Places the current projectile at a muzzle, pointing the way a muzzle points.
 void PlaceShot(PlayerMove& p, GameObject* at, GameObject* facing) {
   if (!at || !facing) return;
-  p.Instantiate("Bullet/" + std::to_string(p.TipoBullet), at->transform().Position(),
+  p.Instantiate(TemplateNames::PlayerShot(p.TipoBullet), at->transform().Position(),
                 facing->transform().Rotation());
 }
 }  // namespace
