@@ -30,72 +30,139 @@ class PlayerMove : public Component {
  public:
   static void Describe(ComponentInfo<PlayerMove>& info);
 
+  /// Light shown only while weapon 20 is in hand; hidden at start.
   Handle<GameObject> lightWeaponM1;
+  /// Text bubble above the character, kept readable when the body is mirrored.
   Handle<GameObject> DialogueText;
+  /// Shows the image of the weapon in hand.
   Handle<SpriteRenderer> WeaponSprite;
+  /// Action pulse of the action and fire controls; cleared 0.02 s after a frame sees it.
   bool Azione = false;
+  /// Raised by a chest or locker while the player stands at it.
   bool TastoAzioneOK = false;
+  /// Aim lock: an enemy is within aim-assist range.
   bool MiraAttiva = false;
+  /// The left on-screen joystick.
   Handle<FloatingJoystick> _Joystick;
+  /// The right on-screen joystick (aim and fire).
   Handle<Destro_FloatingJ> _Joystick_Weapon;
+  /// The right joystick's whole display, hidden in the one-joystick layout.
   Handle<GameObject> JoystickDestroCompleto;
+  /// The right joystick is in use this frame.
   bool FlipWeapon = false;
+  /// The left joystick found at start; its handle offset drives movement.
   Handle<FloatingJoystick> Joy;
+  /// This frame's movement direction, length 0-1.
   Vec2 MoveVector;
+  /// One-joystick layout (true) or two-joystick layout (false), from the game state.
   bool JoypadDestroDisattivo = true;
+  /// The placement that movement displaces and that is mirrored to face left or right.
   Handle<GameObject> player;
+  /// Current speed, world units per second; 0 while switched off.
   float speed = 5.0f;
+  /// The weapon pivot turned for aiming.
   Handle<GameObject> Weapon;
+  /// Last aim angle, degrees.
   float angolo = 0;
+  /// Kept for the data; nothing reads it.
   Vec3 movement;
+  /// Hearts left, 0 to VitaMassima.
   int Health = 3;
+  /// Heart containers, copied from the game state every frame.
   int VitaMassima = 3;
+  /// Base speed, world units per second; copied from speed at start.
   float Velocity = 5.0f;
+  /// The character's physics body.
   Handle<Rigidbody2D> body;
+  /// The character's animations.
   Handle<Animator> anim;
+  /// The character walked at full speed this frame.
   bool inmovimento = false;
+  /// Camera shake per shot, as camera noise amplitude.
   float shakeIntensity = 1.0f;
+  /// Countdown to the next shot, seconds.
   float TimeShoting = 0;
+  /// Interval between shots in use, seconds.
   float ShootTempo = 0;
+  /// Number N of the projectile template "Bullet/N" fired.
   int TipoBullet = 0;
+  /// Main muzzle: where shots appear and which way they point.
   Handle<GameObject> PointShoot;
+  /// First side muzzle.
   Handle<GameObject> PointShoot2;
+  /// Second side muzzle.
   Handle<GameObject> PointShoot3;
+  /// Kept for the data; nothing reads it.
   int Mira_Assistita = 0;
+  /// Aim-assist range, world units.
   float DistanzaMiraAssustita = 6.0f;
+  /// Aim assist has a target.
   bool MiraAssistita = false;
+  /// Marker placed on the aim-assist target.
   Handle<GameObject> PointWeaponFollow;
+  /// Offset subtracted when the weapon swings toward a point, degrees.
   float RotationModifer = 0;
+  /// Character switched off by the scene: no collider, no speed, no input.
   bool DisattivaPlayer = false;
+  /// The body sprite.
   Handle<SpriteRenderer> PlayerSprite;
+  /// The character's collider.
   Handle<Collider2D> Coll;
+  /// Character held: no movement, aiming or firing input.
   bool StopPlayer = false;
+  /// The scene's game state, found on creation.
   Handle<GameManager> Manager;
+  /// Where the character comes back after a death, world position.
   Vec3 Spawnpoint;
+  /// Dead: set when a death is handled, cleared by the respawn.
   bool CeckP = false;
+  /// Copy of speed, world units per second, refreshed every frame.
   float Move = 0;
+  /// The body parts that flash white on a hit; may be empty.
   std::vector<Handle<SimpleFlash>> Flash;
+  /// Half-hits pending: two cost one heart.
   int ColpoMassimo = 0;
+  /// The camera shake effect.
   Handle<CameraShake> ShakeCamera;
+  /// The sound manager, found at start.
   Handle<SoundManager> SManager;
+  /// Sound relay on the character (the robot hit sound).
   Handle<AnimationEvents> AnimationSound;
+  /// Firing allowed.
   bool ShootActive = true;
+  /// Countdown after which firing is allowed again, seconds.
   float TimeRiattivaShoot = 5.0f;
+  /// The dialogue manager, found at start.
   Handle<DialogueManager> DManager;
+  /// Kept for the data; the drone is found by its tag.
   Handle<GameObject> Drone;
+  /// Immune to explosions while the player's own EMP blast plays.
   bool DisattivaExpDeath = false;
+  /// Shield up (it stays up one second after its strength ran out).
   bool attivaScudo = false;
+  /// Shield strength, 0-100.
   float ScudoHealth = 0;
+  /// Shield strength lost per ordinary hit, 0-100 scale.
   float DannoScudo = 10.0f;
+  /// Flash of the shield sprite.
   Handle<SimpleFlash> FlashScudo;
+  /// Shield animation; parameter "on".
   Handle<Animator> ScudoAnimator;
+  /// Shield sounds, found at start.
   Handle<ScudoAniimationEvent> ScudoSound;
+  /// Character suspended by a teleport animation.
   bool Sospeso = false;
+  /// Which story line the dead woman's zone plays: 0 or 1.
   int Donna = 0;
+  /// Lets the right joystick raise the action pulse; re-armed when the weapon returns.
   bool Open = true;
+  /// Point the weapon turns back toward when the right joystick is let go.
   Handle<GameObject> posResetWeapon;
+  /// The weapon is due to return to its rest direction.
   bool Resetta = false;
+  /// The right joystick raised an action pulse since the weapon last returned.
   bool Stoppa = false;
+  /// Deaths since the last rescue shield; every fifth sends one.
   int countDeath = 0;
 
   void Awake() override;
