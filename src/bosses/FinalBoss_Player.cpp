@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/names/Tags.hpp"
 
 namespace hb {
 
@@ -13,7 +14,7 @@ void FinalBoss_Player::Describe(ComponentInfo<FinalBoss_Player>& info) {
 }
 
 void FinalBoss_Player::OnTriggerEnter(Collider2D& other) {
-  if (!other.gameObject().CompareTag("ship")) return;
+  if (!other.gameObject().CompareTag(Tags::Ship)) return;
   if (SpriteRenderer* r = gameObject().GetComponentInChildren<SpriteRenderer>())
     r->SetEnabled(false);
   Destroy(&gameObject(), 0.5f);

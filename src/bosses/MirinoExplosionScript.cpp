@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/time/Random.hpp"
+#include "game/names/TemplateNames.hpp"
 
 namespace hb {
 
@@ -17,7 +18,8 @@ void MirinoExplosionScript::Update() {
   if (!SpawnWeapon) return;
   SpawnWeapon = false;
   randomRicompensa = Random::RangeInclusive(0, 5);
-  Instantiate(randomRicompensa <= 3 ? "Cuore" : "WeaponRandom", transform().Position(), 0.0f);
+  Instantiate(randomRicompensa <= 3 ? TemplateNames::Cuore : TemplateNames::WeaponRandom,
+              transform().Position(), 0.0f);
 }
 
 void MirinoExplosionScript::Spawna() {

@@ -12,6 +12,8 @@
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "player/PlayerMove.hpp"
 
 namespace hb {
@@ -53,7 +55,7 @@ void Mirino_Script::Awake() {
 }
 
 void Mirino_Script::Start() {
-  if (!Player) Player = FindWithTag("Player");
+  if (!Player) Player = FindWithTag(Tags::Player);
   if (!PlayerScript)
     if (GameObject* p = Player.Get()) PlayerScript = p->GetComponent<PlayerMove>();
   if (!Anim) Anim = GetComponent<Animator>();
@@ -85,7 +87,7 @@ void Mirino_Script::Update() {
 }
 
 void Mirino_Script::Explosion() {
-  Instantiate("Explosion_Mirino", transform().Position(), 0.0f);
+  Instantiate(TemplateNames::ExplosionMirino, transform().Position(), 0.0f);
   if (GameManager* m = Manager.Get()) m->IncrementaPunti(Random::RangeInclusive(10, 49));
   ReleaseBoss();
 }

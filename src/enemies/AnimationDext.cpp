@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/time/Random.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "player/PlayerMove.hpp"
 
 namespace hb {
@@ -50,11 +51,11 @@ void AnimationDext::SpwnObject() {
 }
 
 void AnimationDext::Shoot() {
-  Instantiate("EnemyBullet", transform().Position(), transform().Rotation());
+  Instantiate(TemplateNames::EnemyBullet, transform().Position(), transform().Rotation());
 }
 
 void AnimationDext::ShootDroideSmall() {
-  Instantiate("EnemyBullet", transform().Position(), transform().Rotation());
+  Instantiate(TemplateNames::EnemyBullet, transform().Position(), transform().Rotation());
   Play(2, 0.5f);
 }
 

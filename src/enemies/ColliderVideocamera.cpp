@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "game/names/Tags.hpp"
 
 namespace hb {
 
@@ -12,12 +13,12 @@ void ColliderVideocamera::Describe(ComponentInfo<ColliderVideocamera>& info) {
 }
 
 void ColliderVideocamera::OnTriggerEnter(Collider2D& other) {
-  if (!other.gameObject().CompareTag("Player")) return;
+  if (!other.gameObject().CompareTag(Tags::Player)) return;
   if (VideoCameraScript* cam = Camera.Get()) cam->Dentro = true;
 }
 
 void ColliderVideocamera::OnTriggerExit(Collider2D& other) {
-  if (!other.gameObject().CompareTag("Player")) return;
+  if (!other.gameObject().CompareTag(Tags::Player)) return;
   if (VideoCameraScript* cam = Camera.Get()) cam->Dentro = false;
 }
 

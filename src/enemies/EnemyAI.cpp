@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/time/Time.hpp"
+#include "game/names/Tags.hpp"
 
 namespace hb {
 
@@ -27,7 +28,7 @@ void EnemyAI::Describe(ComponentInfo<EnemyAI>& info) {
 void EnemyAI::Start() {
   if (!seeker) seeker = GetComponent<Seeker>();
   if (!rb) rb = GetComponent<Rigidbody2D>();
-  Target = FindWithTag("Player");
+  Target = FindWithTag(Tags::Player);
   InvokeRepeating("UpdatePath", 0.0f, 0.5f);
 }
 

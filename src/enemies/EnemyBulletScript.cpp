@@ -10,6 +10,7 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/time/Time.hpp"
+#include "game/names/Tags.hpp"
 
 namespace hb {
 
@@ -33,7 +34,7 @@ void EnemyBulletScript::Describe(ComponentInfo<EnemyBulletScript>& info) {
 }
 
 void EnemyBulletScript::Start() {
-  Player = FindWithTag("Player");
+  Player = FindWithTag(Tags::Player);
   if (!Render) Render = GetComponent<SpriteRenderer>();
   if (!anim) anim = GetComponent<Animator>();
   if (!body) body = GetComponent<Rigidbody2D>();
@@ -71,7 +72,7 @@ void EnemyBulletScript::OnCollisionEnter(Collision2D&) {
 }
 
 void EnemyBulletScript::OnTriggerEnter(Collider2D& other) {
-  if (other.gameObject().CompareTag("BulletCamera")) Destroy();
+  if (other.gameObject().CompareTag(Tags::BulletCamera)) Destroy();
 }
 
 void EnemyBulletScript::Aumento() {

@@ -3,6 +3,7 @@
 #include "enemies/SmoothTurn.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
+#include "game/names/Tags.hpp"
 
 namespace hb {
 
@@ -14,7 +15,7 @@ void EnemyPointShoot::Describe(ComponentInfo<EnemyPointShoot>& info) {
 }
 
 void EnemyPointShoot::Start() {
-  Player = FindWithTag("Player");
+  Player = FindWithTag(Tags::Player);
 }
 
 void EnemyPointShoot::Following() {

@@ -13,6 +13,7 @@
 #include "engine/time/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
 
 namespace hb {
 
@@ -55,7 +56,7 @@ void Enemy_Ai_WitchPath::Describe(ComponentInfo<Enemy_Ai_WitchPath>& info) {
 
 void Enemy_Ai_WitchPath::Start() {
   StartLife();
-  PlayerHit = FindWithTag("PlayerHit");
+  PlayerHit = FindWithTag(Tags::PlayerHit);
 }
 
 void Enemy_Ai_WitchPath::Update() {

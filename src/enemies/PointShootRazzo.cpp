@@ -4,6 +4,8 @@
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
+#include "game/names/Tags.hpp"
+#include "game/names/TemplateNames.hpp"
 
 namespace hb {
 
@@ -16,7 +18,7 @@ void PointShootRazzo::Describe(ComponentInfo<PointShootRazzo>& info) {
 }
 
 void PointShootRazzo::Start() {
-  if (!Player) Player = FindWithTag("Player");
+  if (!Player) Player = FindWithTag(Tags::Player);
   Timer_ = Random::Range(TimeShoot - 0.2f, TimeShoot + 0.2f);
 }
 
@@ -31,7 +33,7 @@ void PointShootRazzo::Update() {
   TimeShoot = Timer_;
   GameObject* from = PosShoot.Get();
   Vec3 at = from ? from->transform().Position() : transform().Position();
-  Instantiate("RazzoNemico", at, transform().Rotation());
+  Instantiate(TemplateNames::RazzoNemico, at, transform().Rotation());
   Shoot = false;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/data/ComponentInfo.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "player/PlayerMove.hpp"
 
 namespace hb {
@@ -52,7 +53,8 @@ void RobotAnimationScript::Shoot() {
   const Enemy_Ai_WitchPath* robot = EnemyScript.Get();
   GameObject* muzzle = pointShoot.Get();
   if (!robot || robot->Colpito || !robot->Vivo || !muzzle) return;
-  Instantiate("EnemyBulletL", muzzle->transform().Position(), muzzle->transform().Rotation());
+  Instantiate(TemplateNames::EnemyBulletL, muzzle->transform().Position(),
+              muzzle->transform().Rotation());
   Play(4, 0.4f);
 }
 

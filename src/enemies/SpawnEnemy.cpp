@@ -5,6 +5,7 @@
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/time/Random.hpp"
+#include "game/names/Tags.hpp"
 
 namespace hb {
 
@@ -33,7 +34,7 @@ void SpawnEnemy::Start() {
 
 void SpawnEnemy::OnTriggerEnter(Collider2D& other) {
   const GameObject& o = other.gameObject();
-  if (o.CompareTag("Player") || o.CompareTag("Altri")) Spawna = true;
+  if (o.CompareTag(Tags::Player) || o.CompareTag(Tags::Altri)) Spawna = true;
 }
 
 void SpawnEnemy::Update() {

@@ -9,6 +9,7 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/time/Random.hpp"
+#include "game/names/Tags.hpp"
 
 namespace hb {
 
@@ -55,7 +56,7 @@ void Teleport::Update() {
 }
 
 void Teleport::OnTriggerEnter(Collider2D& other) {
-  if (!other.gameObject().CompareTag("Coll_Melma")) return;
+  if (!other.gameObject().CompareTag(Tags::Coll_Melma)) return;
   disattiva = true;
   Destroy(&gameObject());
 }

@@ -9,6 +9,8 @@
 #include "engine/time/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
+#include "game/names/TemplateNames.hpp"
 
 namespace hb {
 
@@ -42,7 +44,7 @@ void TrainingTarget::Update() {
 }
 
 void TrainingTarget::OnCollisionEnter(Collision2D& collision) {
-  if (!collision.gameObject().CompareTag("Bullet")) return;
+  if (!collision.gameObject().CompareTag(Tags::Bullet)) return;
   GameManager* gm = Manager.Get();
   // The damage is the weapon active at the moment of impact.
   Hit(gm ? gm->DannoArma : 5.0f);
@@ -50,9 +52,9 @@ void TrainingTarget::OnCollisionEnter(Collision2D& collision) {
 
 void TrainingTarget::OnTriggerEnter(Collider2D& other) {
   const std::string& tag = other.gameObject().Tag();
-  if (tag == "Bomba")
+  if (tag == Tags::Bomba)
     Hit(DannoBomba);
-  else if (tag == "Explosion")
+  else if (tag == Tags::Explosion)
     Hit(DannoEsplosione);
 }
 
@@ -68,7 +70,7 @@ void TrainingTarget::Hit(float damage) {
   dead_ = true;
   if (GameObject* bar = BarraVitaCompleta.Get()) bar->SetActive(false);
   if (Collider2D* c = GetComponent<Collider2D>()) c->SetEnabled(false);
-  gameObject().SetTag("Untagged");  // no longer a target for aim assist
+  gameObject().SetTag(std::string(Tags::Untagged));  // no longer a target for aim assist
   if (GameManager* gm = Manager.Get()) gm->NemicoUcciso();
   if (Animator* a = anim.Get())
     a->SetBool("dex", true);
@@ -78,7 +80,8 @@ void TrainingTarget::Hit(float damage) {
 
 void TrainingTarget::SpwnObject() {
   // Hearts a third of the time, coins otherwise.
-  Instantiate(Random::Range(0, 3) == 0 ? "Cuore" : "CoinReward", transform().Position(), 0.0f);
+  Instantiate(Random::Range(0, 3) == 0 ? TemplateNames::Cuore : TemplateNames::CoinReward,
+              transform().Position(), 0.0f);
 }
 
 void TrainingTarget::Dext() {

@@ -5,7 +5,6 @@
 
 #include "effects/SimpleFlash.hpp"
 #include "enemies/SmoothTurn.hpp"
-#include "game/names/TemplateNames.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
@@ -16,6 +15,8 @@
 #include "engine/time/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
+#include "game/names/TemplateNames.hpp"
 
 namespace hb {
 
@@ -52,7 +53,7 @@ void TurretScript::Describe(ComponentInfo<TurretScript>& info) {
 void TurretScript::Start() {
   if (GameObject* aim = PointFollow.Get()) PosizioneIniziale = aim->transform().Position();
   TempoShoot = TimeShoot;
-  Player = FindWithTag("PlayerHit");
+  Player = FindWithTag(Tags::PlayerHit);
   if (!anim) anim = GetComponent<Animator>();
   Manager = FindObjectOfType<GameManager>();
   ShowBar(false);
@@ -93,9 +94,9 @@ void TurretScript::Life() {
   if (Image* fill = HelthBar.Get()) fill->SetFillAmount(Health / 100.0f);
   if (Health > 0) return;
   dead_ = true;
-  gameObject().SetTag("Untagged");
+  gameObject().SetTag(std::string(Tags::Untagged));
   Health = 0;
-  Instantiate("ExplosionGreen", transform().Position(), 0.0f);
+  Instantiate(TemplateNames::ExplosionGreen, transform().Position(), 0.0f);
   Destroy(&gameObject());
   if (SpriteRenderer* wreck = TorrettaDistrutta.Get()) wreck->SetEnabled(true);
   if (GameManager* gm = Manager.Get()) gm->IncrementaPunti(250);
@@ -113,7 +114,8 @@ void TurretScript::Fire(float d) {
   }
   HeadSprite(1);
   if (GameObject* at = PointShoot.Get())
-    Instantiate(TemplateNames::RandomEnemyShotE(), at->transform().Position(), at->transform().Rotation());
+    Instantiate(TemplateNames::RandomEnemyShotE(), at->transform().Position(),
+                at->transform().Rotation());
   Shoot = false;
   TimeShoot = TempoShoot;
 }
@@ -126,19 +128,19 @@ void TurretScript::StandDown(float d) {
 }
 
 void TurretScript::OnTriggerEnter(Collider2D& other) {
-  if (other.gameObject().CompareTag("Player")) FollowPlayer = true;
+  if (other.gameObject().CompareTag(Tags::Player)) FollowPlayer = true;
 }
 
 void TurretScript::OnTriggerStay(Collider2D& other) {
-  if (other.gameObject().CompareTag("Player")) FollowPlayer = true;
+  if (other.gameObject().CompareTag(Tags::Player)) FollowPlayer = true;
 }
 
 void TurretScript::OnTriggerExit(Collider2D& other) {
-  if (other.gameObject().CompareTag("Player")) FollowPlayer = false;
+  if (other.gameObject().CompareTag(Tags::Player)) FollowPlayer = false;
 }
 
 void TurretScript::OnCollisionEnter(Collision2D& collision) {
-  if (!collision.gameObject().CompareTag("Bullet")) return;
+  if (!collision.gameObject().CompareTag(Tags::Bullet)) return;
   Health -= Danno;
   if (SimpleFlash* f = Flash.Get()) f->Flash();
   PlayClip(0);

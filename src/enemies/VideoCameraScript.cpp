@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "enemies/SmoothTurn.hpp"
-#include "game/names/TemplateNames.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
+#include "game/names/TemplateNames.hpp"
 
 namespace hb {
 
@@ -43,7 +44,7 @@ void VideoCameraScript::Describe(ComponentInfo<VideoCameraScript>& info) {
 }
 
 void VideoCameraScript::Start() {
-  Player = FindWithTag("Player");
+  Player = FindWithTag(Tags::Player);
   if (GameObject* aim = PointFollow.Get()) PosizioneIniziale = aim->transform().Position();
   for (GameObject* gun : {MItra.Get(), Mitra2.Get(), Mitra3.Get()})
     if (gun) gun->SetActive(false);

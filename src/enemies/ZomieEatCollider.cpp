@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "game/names/Tags.hpp"
 
 namespace hb {
 
@@ -27,7 +28,7 @@ void ZomieEatCollider::RemoveZone() {
 }
 
 void ZomieEatCollider::OnTriggerEnter(Collider2D& other) {
-  if (woken_ || !other.gameObject().CompareTag("Player")) return;
+  if (woken_ || !other.gameObject().CompareTag(Tags::Player)) return;
   Ai_Zombie* z = ZombieScript.Get();
   // Only a living, dormant zombie wakes, and only once.
   if (!z || !z->Vivo || z->ZombieAttivo) return;

@@ -17,6 +17,8 @@
 #include "engine/ui/Image.hpp"
 #include "game/LoadingBar.hpp"
 #include "game/names/Layers.hpp"
+#include "game/names/StoreKeys.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "player/PlayerMove.hpp"
 #include "services/PlayGameService.hpp"
 #include "ui/MenuScript.hpp"
@@ -31,64 +33,65 @@ Store& TheStore() {
 }
 
 struct IntKey {
-  const char* key;
+  std::string_view key;
   int GameManager::*field;
   int fallback;
 };
 struct FloatKey {
-  const char* key;
+  std::string_view key;
   float GameManager::*field;
 };
 
 // Every field that lives in the store, with its key.
 constexpr IntKey kIntKeys[] = {
-    {"PlayerVitaMassima", &GameManager::PlayerVitaMassima, 0},
-    {"CounterEnemy", &GameManager::CounterEnemy, 0},
-    {"SelectJoypad", &GameManager::SelectJoypad, 0},
-    {"MiraAssistita", &GameManager::MiraAssistita, 0},
-    {"numeroArma", &GameManager::numeroArma, 0},
-    {"SecondaArma", &GameManager::SecondaArma, 0},
-    {"SpecialDrone", &GameManager::SpecialDrone, 0},
-    {"ArmaSpeciale1", &GameManager::ArmaSpeciale1, 0},
-    {"ArmaSpeciale2", &GameManager::ArmaSpeciale2, 0},
-    {"ArmaSpeciale3", &GameManager::ArmaSpeciale3, 0},
-    {"ArmaSpeciale4", &GameManager::ArmaSpeciale4, 0},
-    {"ArmaSpeciale5", &GameManager::ArmaSpeciale5, 0},
-    {"ArmaSpeciale6", &GameManager::ArmaSpeciale6, 1},  // weapon 20 is everyone's from the start
-    {"StelleLV1", &GameManager::StelleLV1, 0},
-    {"StelleLV2", &GameManager::StelleLV2, 0},
-    {"StelleLV3", &GameManager::StelleLV3, 0},
-    {"StelleLV4", &GameManager::StelleLV4, 0},
-    {"StelleLV5", &GameManager::StelleLV5, 0},
-    {"StelleLV6", &GameManager::StelleLV6, 0},
-    {"StelleLV7", &GameManager::StelleLV7, 0},
-    {"StelleLV8", &GameManager::StelleLV8, 0},
-    {"StelleLV9", &GameManager::StelleLV9, 0},
-    {"StelleLV10", &GameManager::StelleLV10, 0},
-    {"SalvaDrone", &GameManager::SalvaDrone, 0},
-    {"BombaEmp", &GameManager::BombaEmp, 0},
-    {"Punteggio", &GameManager::Punteggio, 0},
-    {"AreaSegreta", &GameManager::AreaSegreta, 0},
-    {"zombi", &GameManager::zombi, 0},
-    {"AcquistoBombe", &GameManager::AcquistoBombe, 0},
-    {"AquistoArmi", &GameManager::AquistoArmi, 0},
-    {"Orde", &GameManager::Orde, 0},
-    {"invincibile", &GameManager::invincibile, 0},
-    {"SavedLanguage", &GameManager::SavedLanguage, 0},
-    {"Salvaintro", &GameManager::Salvaintro, 0},
-    {"intSaveTutoWeapon", &GameManager::intSaveTutoWeapon, 0},
-    {"NumeroArma1", &GameManager::NumeroArma1, 0},
-    {"NumeroArma2", &GameManager::NumeroArma2, 0},
-    {"playerVita", &GameManager::playerVita, 0},
-    {"arenaMode", &GameManager::arenaMode, 0},
+    {StoreKeys::PlayerVitaMassima, &GameManager::PlayerVitaMassima, 0},
+    {StoreKeys::CounterEnemy, &GameManager::CounterEnemy, 0},
+    {StoreKeys::SelectJoypad, &GameManager::SelectJoypad, 0},
+    {StoreKeys::MiraAssistita, &GameManager::MiraAssistita, 0},
+    {StoreKeys::NumeroArma, &GameManager::numeroArma, 0},
+    {StoreKeys::SecondaArma, &GameManager::SecondaArma, 0},
+    {StoreKeys::SpecialDrone, &GameManager::SpecialDrone, 0},
+    {StoreKeys::ArmaSpeciale1, &GameManager::ArmaSpeciale1, 0},
+    {StoreKeys::ArmaSpeciale2, &GameManager::ArmaSpeciale2, 0},
+    {StoreKeys::ArmaSpeciale3, &GameManager::ArmaSpeciale3, 0},
+    {StoreKeys::ArmaSpeciale4, &GameManager::ArmaSpeciale4, 0},
+    {StoreKeys::ArmaSpeciale5, &GameManager::ArmaSpeciale5, 0},
+    {StoreKeys::ArmaSpeciale6, &GameManager::ArmaSpeciale6,
+     1},  // weapon 20 is everyone's from the start
+    {StoreKeys::StelleLV1, &GameManager::StelleLV1, 0},
+    {StoreKeys::StelleLV2, &GameManager::StelleLV2, 0},
+    {StoreKeys::StelleLV3, &GameManager::StelleLV3, 0},
+    {StoreKeys::StelleLV4, &GameManager::StelleLV4, 0},
+    {StoreKeys::StelleLV5, &GameManager::StelleLV5, 0},
+    {StoreKeys::StelleLV6, &GameManager::StelleLV6, 0},
+    {StoreKeys::StelleLV7, &GameManager::StelleLV7, 0},
+    {StoreKeys::StelleLV8, &GameManager::StelleLV8, 0},
+    {StoreKeys::StelleLV9, &GameManager::StelleLV9, 0},
+    {StoreKeys::StelleLV10, &GameManager::StelleLV10, 0},
+    {StoreKeys::SalvaDrone, &GameManager::SalvaDrone, 0},
+    {StoreKeys::BombaEmp, &GameManager::BombaEmp, 0},
+    {StoreKeys::Punteggio, &GameManager::Punteggio, 0},
+    {StoreKeys::AreaSegreta, &GameManager::AreaSegreta, 0},
+    {StoreKeys::Zombi, &GameManager::zombi, 0},
+    {StoreKeys::AcquistoBombe, &GameManager::AcquistoBombe, 0},
+    {StoreKeys::AquistoArmi, &GameManager::AquistoArmi, 0},
+    {StoreKeys::Orde, &GameManager::Orde, 0},
+    {StoreKeys::Invincibile, &GameManager::invincibile, 0},
+    {StoreKeys::SavedLanguage, &GameManager::SavedLanguage, 0},
+    {StoreKeys::Salvaintro, &GameManager::Salvaintro, 0},
+    {StoreKeys::IntSaveTutoWeapon, &GameManager::intSaveTutoWeapon, 0},
+    {StoreKeys::NumeroArma1, &GameManager::NumeroArma1, 0},
+    {StoreKeys::NumeroArma2, &GameManager::NumeroArma2, 0},
+    {StoreKeys::PlayerVita, &GameManager::playerVita, 0},
+    {StoreKeys::ArenaMode, &GameManager::arenaMode, 0},
 };
 
 constexpr FloatKey kFloatKeys[] = {
-    {"ResistenzaWeapon", &GameManager::ResistenzaWeapon},
-    {"ResistenzaPrimaArma", &GameManager::ResistenzaPrimaArma},
-    {"ResistenzasecondaArma", &GameManager::ResistenzasecondaArma},
-    {"DroneFillMouth", &GameManager::DroneFillMouth},
-    {"VelocitàSottotitoli", &GameManager::VelocitaSottotitoli},
+    {StoreKeys::ResistenzaWeapon, &GameManager::ResistenzaWeapon},
+    {StoreKeys::ResistenzaPrimaArma, &GameManager::ResistenzaPrimaArma},
+    {StoreKeys::ResistenzasecondaArma, &GameManager::ResistenzasecondaArma},
+    {StoreKeys::DroneFillMouth, &GameManager::DroneFillMouth},
+    {StoreKeys::VelocitaSottotitoli, &GameManager::VelocitaSottotitoli},
 };
 
 /// A stored weapon number the table does not know reads as the basic weapon.
@@ -277,7 +280,7 @@ void GameManager::PhisicsCollider() {
 void GameManager::ArenaModes() {
   if (arenaMode != 1) return;
   arenaMode = 0;
-  TheStore().SetInt("arenaMode", 0);
+  TheStore().SetInt(StoreKeys::ArenaMode, 0);
   PlayerVitaMassima = playerVita;
   numeroArma = NumeroArma1;
   SecondaArma = NumeroArma2;
@@ -374,31 +377,31 @@ void GameManager::ChangeWeapon() {
 
 void GameManager::SaveWeapon() {
   Store& s = TheStore();
-  s.SetInt("numeroArma", numeroArma);
-  s.SetInt("SecondaArma", SecondaArma);
-  s.SetFloat("ResistenzaWeapon", ResistenzaWeapon);
-  s.SetFloat("ResistenzaPrimaArma", ResistenzaPrimaArma);
-  s.SetFloat("ResistenzasecondaArma", ResistenzasecondaArma);
+  s.SetInt(StoreKeys::NumeroArma, numeroArma);
+  s.SetInt(StoreKeys::SecondaArma, SecondaArma);
+  s.SetFloat(StoreKeys::ResistenzaWeapon, ResistenzaWeapon);
+  s.SetFloat(StoreKeys::ResistenzaPrimaArma, ResistenzaPrimaArma);
+  s.SetFloat(StoreKeys::ResistenzasecondaArma, ResistenzasecondaArma);
 }
 
 void GameManager::SalvaArmaSpeciale() {
   Store& s = TheStore();
-  s.SetInt("ArmaSpeciale1", ArmaSpeciale1);
-  s.SetInt("ArmaSpeciale2", ArmaSpeciale2);
-  s.SetInt("ArmaSpeciale3", ArmaSpeciale3);
-  s.SetInt("ArmaSpeciale4", ArmaSpeciale4);
-  s.SetInt("ArmaSpeciale5", ArmaSpeciale5);
-  s.SetInt("ArmaSpeciale6", ArmaSpeciale6);
-  s.SetInt("SpecialDrone", SpecialDrone);
+  s.SetInt(StoreKeys::ArmaSpeciale1, ArmaSpeciale1);
+  s.SetInt(StoreKeys::ArmaSpeciale2, ArmaSpeciale2);
+  s.SetInt(StoreKeys::ArmaSpeciale3, ArmaSpeciale3);
+  s.SetInt(StoreKeys::ArmaSpeciale4, ArmaSpeciale4);
+  s.SetInt(StoreKeys::ArmaSpeciale5, ArmaSpeciale5);
+  s.SetInt(StoreKeys::ArmaSpeciale6, ArmaSpeciale6);
+  s.SetInt(StoreKeys::SpecialDrone, SpecialDrone);
 }
 
 void GameManager::ResettaWeapon() {
   arenaMode = 1;
   Store& s = TheStore();
-  s.SetInt("arenaMode", 1);
-  s.SetInt("playerVita", playerVita);
-  s.SetInt("NumeroArma1", NumeroArma1);
-  s.SetInt("NumeroArma2", NumeroArma2);
+  s.SetInt(StoreKeys::ArenaMode, 1);
+  s.SetInt(StoreKeys::PlayerVita, playerVita);
+  s.SetInt(StoreKeys::NumeroArma1, NumeroArma1);
+  s.SetInt(StoreKeys::NumeroArma2, NumeroArma2);
 }
 
 // --- kills, score, hearts ----------------------------------------------------------------
@@ -419,7 +422,7 @@ void GameManager::NemicoUcciso() {
 
 void GameManager::IncrementaPunti(int punti) {
   Punteggio += punti;
-  TheStore().SetInt("Punteggio", Punteggio);
+  TheStore().SetInt(StoreKeys::Punteggio, Punteggio);
 }
 
 void GameManager::SalvaClassifa() {
@@ -428,7 +431,7 @@ void GameManager::SalvaClassifa() {
 
 void GameManager::SecretAreaScoperte() {
   ++AreaSegreta;
-  TheStore().SetInt("AreaSegreta", AreaSegreta);
+  TheStore().SetInt(StoreKeys::AreaSegreta, AreaSegreta);
   PlayGameService* s = Service();
   if (AreaSegreta == 1 || AreaSegreta == 4 || AreaSegreta == 7) {
     if (s) {
@@ -446,7 +449,7 @@ void GameManager::SecretAreaScoperte() {
 void GameManager::VitaMassimaP() {
   if (PlayerVitaMassima > 9) return;
   ++PlayerVitaMassima;
-  TheStore().SetInt("PlayerVitaMassima", PlayerVitaMassima);
+  TheStore().SetInt(StoreKeys::PlayerVitaMassima, PlayerVitaMassima);
   Invoke("RechargeHelthPlayer", 0.1f);
   if (SoundManager* sm = SManager.Get()) sm->CuoreGuadagnato();
 }
@@ -456,7 +459,7 @@ void GameManager::RechargeHelthPlayer() {
 }
 
 void GameManager::SavedPlayerVita() {
-  TheStore().SetInt("PlayerVitaMassima", PlayerVitaMassima);
+  TheStore().SetInt(StoreKeys::PlayerVitaMassima, PlayerVitaMassima);
 }
 
 // --- death and respawn -------------------------------------------------------------------
@@ -475,7 +478,7 @@ Sequence GameManager::RespawnSequence() {
     p->AnimationTeleportAndata();  // also switches the player's collider off
   }
   co_await Wait(1.0f);
-  Instantiate("Fade");
+  Instantiate(TemplateNames::Fade);
   co_await Wait(TempoDiAttesaDeath);
   if (PlayerMove* p = Playerscript.Get()) {
     p->CeckP = false;
@@ -489,7 +492,7 @@ Sequence GameManager::RespawnSequence() {
 
 void GameManager::CambiaScena(std::string NomeScena) {
   SalvaLivelli();
-  Instantiate("LoadingBar");
+  Instantiate(TemplateNames::LoadingBar);
   if (LoadingBar* bar = FindObjectOfType<LoadingBar>())
     bar->LoadScene(NomeScena);
   else
@@ -498,7 +501,7 @@ void GameManager::CambiaScena(std::string NomeScena) {
 
 void GameManager::Messaggio(std::string testo) {
   Messagge = std::move(testo);
-  Instantiate("Messaggio");
+  Instantiate(TemplateNames::Messaggio);
 }
 
 int& GameManager::Stelle(int n) {
@@ -509,42 +512,43 @@ int& GameManager::Stelle(int n) {
 
 void GameManager::SalvaLivelli() {
   Store& s = TheStore();
-  for (int n = 1; n <= 10; ++n) s.SetInt("StelleLV" + std::to_string(n), Stelle(n));
+  for (int n = 1; n <= 10; ++n) s.SetInt(StoreKeys::Stars(n), Stelle(n));
 }
 
 void GameManager::SavedLevel() {
   if (UI_script* hud = FindObjectOfType<UI_script>())
     if (Image* line = hud->Line.Get()) DroneFillMouth = line->FillAmount();
-  TheStore().SetFloat("DroneFillMouth", DroneFillMouth);
+  TheStore().SetFloat(StoreKeys::DroneFillMouth, DroneFillMouth);
 }
 
 void GameManager::SpawnDrone() {
-  if (PlayerMove* p = Playerscript.Get()) Instantiate("Drone", p->Body().Position(), 0.0f);
+  if (PlayerMove* p = Playerscript.Get())
+    Instantiate(TemplateNames::Drone, p->Body().Position(), 0.0f);
 }
 
 void GameManager::DroneSaved() {
-  TheStore().SetInt("SalvaDrone", SalvaDrone);
+  TheStore().SetInt(StoreKeys::SalvaDrone, SalvaDrone);
 }
 void GameManager::SalvaEMP() {
-  TheStore().SetInt("BombaEmp", BombaEmp);
+  TheStore().SetInt(StoreKeys::BombaEmp, BombaEmp);
 }
 void GameManager::MiraAssistitaSelected() {
-  TheStore().SetInt("MiraAssistita", MiraAssistita);
+  TheStore().SetInt(StoreKeys::MiraAssistita, MiraAssistita);
 }
 void GameManager::SalvaJoypadMode() {
-  TheStore().SetInt("SelectJoypad", SelectJoypad);
+  TheStore().SetInt(StoreKeys::SelectJoypad, SelectJoypad);
 }
 void GameManager::SalvaLingu() {
-  TheStore().SetInt("SavedLanguage", SavedLanguage);
+  TheStore().SetInt(StoreKeys::SavedLanguage, SavedLanguage);
 }
 void GameManager::SalvaVelocitaSottotitoli() {
-  TheStore().SetFloat("VelocitàSottotitoli", VelocitaSottotitoli);
+  TheStore().SetFloat(StoreKeys::VelocitaSottotitoli, VelocitaSottotitoli);
 }
 void GameManager::SaltaIntro() {
-  TheStore().SetInt("Salvaintro", 1);
+  TheStore().SetInt(StoreKeys::Salvaintro, 1);
 }
 void GameManager::TutoArma() {
-  TheStore().SetInt("intSaveTutoWeapon", 1);
+  TheStore().SetInt(StoreKeys::IntSaveTutoWeapon, 1);
 }
 
 void GameManager::SelctLevelPannel() {
@@ -592,7 +596,7 @@ void GameManager::trofeoCamera() {
 
 void GameManager::TrofeoammazzaZombi() {
   // The stored value lags one kill behind: it is written before it is raised.
-  TheStore().SetInt("zombi", zombi);
+  TheStore().SetInt(StoreKeys::Zombi, zombi);
   ++zombi;
   PlayGameService* s = Service();
   if (zombi != 50 && zombi != 100 && zombi != 150 && zombi != 200) return;
@@ -611,7 +615,7 @@ void GameManager::TrofeoammazzaZombi() {
 
 void GameManager::TrofeoBombe() {
   ++AcquistoBombe;
-  TheStore().SetInt("AcquistoBombe", AcquistoBombe);
+  TheStore().SetInt(StoreKeys::AcquistoBombe, AcquistoBombe);
   PlayGameService* s = Service();
   if (AcquistoBombe == 16) {
     if (s) s->TrofeoBombe2();
@@ -624,7 +628,7 @@ void GameManager::TrofeoBombe() {
 
 void GameManager::trofeoArmi() {
   ++AquistoArmi;
-  TheStore().SetInt("AquistoArmi", AquistoArmi);
+  TheStore().SetInt(StoreKeys::AquistoArmi, AquistoArmi);
   PlayGameService* s = Service();
   int reached = AquistoArmi;
   if (reached != 1 && reached != 11 && reached != 22 && reached != 28 && reached != 34) return;
@@ -645,7 +649,7 @@ void GameManager::trofeoArmi() {
 
 void GameManager::trofeOrda() {
   ++Orde;
-  TheStore().SetInt("Orde", Orde);
+  TheStore().SetInt(StoreKeys::Orde, Orde);
   PlayGameService* s = Service();
   if (Orde == 6) {
     if (s) s->TrofeOrda2();
@@ -658,7 +662,7 @@ void GameManager::trofeOrda() {
 
 void GameManager::TrofeoInvincibile() {
   ++invincibile;
-  TheStore().SetInt("invincibile", invincibile);
+  TheStore().SetInt(StoreKeys::Invincibile, invincibile);
   if (invincibile == 9 && Level == 9) {
     if (PlayGameService* s = Service()) s->TrofeInvincibile();
     invincibile = 10;

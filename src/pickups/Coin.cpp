@@ -6,6 +6,8 @@
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "ui/UI_script.hpp"
 
 namespace hb {
@@ -36,12 +38,12 @@ void Coin::Update() {
   if (timer <= 0) {
     gone_ = true;
     Destroy(&gameObject(), 0.01f);
-    Instantiate("Part", transform().Position(), 0.0f);
+    Instantiate(TemplateNames::Part, transform().Position(), 0.0f);
   }
 }
 
 void Coin::OnTriggerEnter(Collider2D& other) {
-  if (gone_ || !other.gameObject().CompareTag("Player")) return;
+  if (gone_ || !other.gameObject().CompareTag(Tags::Player)) return;
   gone_ = true;
   if (UI_script* ui = UiScript.Get()) {
     ui->NumberCoin += QuantitaCoin;

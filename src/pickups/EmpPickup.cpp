@@ -4,13 +4,14 @@
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
 
 namespace hb {
 
 void EmpPickup::Describe(ComponentInfo<EmpPickup>&) {}
 
 void EmpPickup::OnTriggerEnter(Collider2D& other) {
-  if (taken_ || !other.gameObject().CompareTag("Player")) return;
+  if (taken_ || !other.gameObject().CompareTag(Tags::Player)) return;
   GameManager* gm = FindObjectOfType<GameManager>();
   if (!gm || gm->BombaEmp > 0) return;  // one bomb at a time
   taken_ = true;

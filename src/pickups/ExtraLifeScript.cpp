@@ -4,6 +4,7 @@
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
 #include "ui/UI_script.hpp"
 
 namespace hb {
@@ -22,7 +23,7 @@ void ExtraLifeScript::Start() {
 }
 
 void ExtraLifeScript::OnTriggerEnter(Collider2D& other) {
-  if (gone_ || !other.gameObject().CompareTag("Player")) return;
+  if (gone_ || !other.gameObject().CompareTag(Tags::Player)) return;
   gone_ = true;
   if (UI_script* ui = UI.Get()) {
     ui->Fill += VitaDaRicaricare;

@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "game/names/Tags.hpp"
 #include "player/PlayerMove.hpp"
 
 namespace hb {
@@ -16,7 +17,7 @@ void Health_Recharge::Start() {
 }
 
 void Health_Recharge::OnTriggerEnter(Collider2D& other) {
-  if (!other.gameObject().CompareTag("Player")) return;
+  if (!other.gameObject().CompareTag(Tags::Player)) return;
   PlayerMove* p = PlayerScript.Get();
   // The player's own limit to his containers applies in his next step.
   if (p && p->Health <= 9) p->Health += VitaDaRicaricare;

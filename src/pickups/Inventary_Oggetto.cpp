@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/time/Random.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
 #include "pickups/Invetario.hpp"
 #include "story/Door.hpp"
 
@@ -40,7 +41,7 @@ void Inventary_Oggetto::Start() {
   if (!InventatrioScript) InventatrioScript = FindObjectOfType<Invetario>();
   Manager = FindObjectOfType<GameManager>();
   SManager = FindObjectOfType<SoundManager>();
-  Player = FindWithTag("Player");
+  Player = FindWithTag(Tags::Player);
   if (GameObject* marker = Segnalatore.Get()) marker->SetActive(false);
   int kind = Kind();
   Invetario* inv = InventatrioScript.Get();
@@ -65,7 +66,7 @@ void Inventary_Oggetto::Update() {
 }
 
 void Inventary_Oggetto::OnTriggerEnter(Collider2D& other) {
-  if (taken_ || !other.gameObject().CompareTag("Player")) return;
+  if (taken_ || !other.gameObject().CompareTag(Tags::Player)) return;
   Invetario* inv = InventatrioScript.Get();
   int kind = Kind();
   if (inv && inv->Count <= 0 && kind > 0) {

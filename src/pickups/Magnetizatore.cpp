@@ -4,6 +4,8 @@
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "pickups/MagnetizatorePannel.hpp"
 
 namespace hb {
@@ -42,7 +44,7 @@ void Magnetizatore::Start() {
 }
 
 void Magnetizatore::OnTriggerEnter(Collider2D& other) {
-  if (taken_ || !other.gameObject().CompareTag("Player")) return;
+  if (taken_ || !other.gameObject().CompareTag(Tags::Player)) return;
   GameManager* gm = Manager.Get();
   if (!gm) return;
   taken_ = true;
@@ -50,7 +52,7 @@ void Magnetizatore::OnTriggerEnter(Collider2D& other) {
   gm->numeroArma = NumeroArma;
   gm->ResistenzaWeapon = 100;
   if (SoundManager* sm = FindObjectOfType<SoundManager>()) sm->RicaricaS();
-  if (GameObject* panel = Instantiate("SpecialWeapon"))
+  if (GameObject* panel = Instantiate(TemplateNames::SpecialWeapon))
     if (auto* p = panel->GetComponentInChildren<MagnetizatorePannel>(true)) p->Open(*this);
   if (int* flag = Flag(*gm, NumeroArma)) *flag = 1;
   gm->SalvaArmaSpeciale();

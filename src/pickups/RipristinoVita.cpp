@@ -5,6 +5,8 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/time/Time.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "player/PlayerMove.hpp"
 
 namespace hb {
@@ -30,18 +32,18 @@ void RipristinoVita::Update() {
   if (timer <= 0) {
     gone_ = true;
     Destroy(&gameObject(), 0.01f);
-    Instantiate("Part", transform().Position(), 0.0f);
+    Instantiate(TemplateNames::Part, transform().Position(), 0.0f);
   }
 }
 
 void RipristinoVita::OnTriggerEnter(Collider2D& other) {
   if (gone_) return;
-  if (other.gameObject().CompareTag("Coll_Melma")) {
+  if (other.gameObject().CompareTag(Tags::Coll_Melma)) {
     gone_ = true;
     Destroy(&gameObject());
     return;
   }
-  if (!other.gameObject().CompareTag("Player")) return;
+  if (!other.gameObject().CompareTag(Tags::Player)) return;
   PlayerMove* p = Playerscript.Get();
   if (!p || p->Health >= p->VitaMassima) return;  // at full health the heart waits
   gone_ = true;

@@ -10,6 +10,7 @@
 #include "engine/services/AuthService.hpp"
 #include "engine/services/GameServices.hpp"
 #include "engine/services/ServiceOverlay.hpp"
+#include "game/names/TemplateNames.hpp"
 
 namespace hb {
 
@@ -32,8 +33,10 @@ class PlayGameService : public Component, public ServiceOverlay {
   Handle<Text> StatoAutenticazione;  // the authentication status (debug builds only)
   Handle<Text> DebugTrofeo;          // the answer to the last report (debug builds only)
   Handle<GameManager> Manager;
-  TemplateRef Notifica{"ui/AchievementNotice"};  // placed when an achievement is unlocked
-  TemplateRef Classifica{"ui/Leaderboard"};      // placed to show the local leaderboard
+  /// Placed when an achievement is unlocked.
+  TemplateRef Notifica{std::string(TemplateNames::AchievementNotice)};
+  /// Placed to show the local leaderboard.
+  TemplateRef Classifica{std::string(TemplateNames::Leaderboard)};
 
   /// Whether the status labels show; on in debug builds. Tests switch it on.
   static bool ShowStatusLabels;

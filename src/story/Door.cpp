@@ -5,6 +5,7 @@
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Animator.hpp"
+#include "game/names/Tags.hpp"
 #include "pickups/Invetario.hpp"
 #include "ui/ObjectivePosition.hpp"
 
@@ -80,20 +81,20 @@ void Door::Update() {
 
 void Door::OnTriggerEnter(Collider2D& other) {
   const std::string& tag = other.gameObject().Tag();
-  if (tag == "Player" || tag == "FinalBoss" || tag == "Altri" || tag == "Open") {
+  if (tag == Tags::Player || tag == Tags::FinalBoss || tag == Tags::Altri || tag == Tags::Open) {
     Opening = true;
     SoloPlayer = false;
-  } else if (tag == "Enemy" && !SoloPlayer) {
+  } else if (tag == Tags::Enemy && !SoloPlayer) {
     Open = true;  // only for this frame: nothing keeps it open
   }
 }
 
 void Door::OnTriggerStay(Collider2D& other) {
   const std::string& tag = other.gameObject().Tag();
-  if (tag != "Player" && tag != "FinalBoss" && tag != "Altri") return;
+  if (tag != Tags::Player && tag != Tags::FinalBoss && tag != Tags::Altri) return;
   Opening = true;
   SoloPlayer = false;
-  if (tag == "Altri" && ChiusaAChiave) UnlockByAlly();
+  if (tag == Tags::Altri && ChiusaAChiave) UnlockByAlly();
 }
 
 void Door::UnlockByAlly() {
@@ -105,7 +106,8 @@ void Door::UnlockByAlly() {
 
 void Door::OnTriggerExit(Collider2D& other) {
   const std::string& tag = other.gameObject().Tag();
-  if (tag == "Player" || tag == "Enemy" || tag == "Altri" || tag == "Open") Opening = false;
+  if (tag == Tags::Player || tag == Tags::Enemy || tag == Tags::Altri || tag == Tags::Open)
+    Opening = false;
 }
 
 void Door::MarkaPorta() {

@@ -8,6 +8,7 @@
 #include "engine/platform/Device.hpp"
 #include "engine/store/Store.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/StoreKeys.hpp"
 
 namespace hb {
 
@@ -29,7 +30,7 @@ int Localization_System::IndexOf(std::string_view code) {
 }
 
 void Localization_System::Awake() {
-  Infunsione = Engine::Current().store().GetInt("Infunsione");
+  Infunsione = Engine::Current().store().GetInt(StoreKeys::Infunsione);
 }
 
 void Localization_System::Start() {
@@ -45,7 +46,7 @@ void Localization_System::Start() {
 
 void Localization_System::LocalizzazioneDisattiva() {
   Infunsione = 1;
-  Engine::Current().store().SetInt("Infunsione", 1);
+  Engine::Current().store().SetInt(StoreKeys::Infunsione, 1);
 }
 
 }  // namespace hb

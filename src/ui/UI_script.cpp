@@ -13,6 +13,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/StoreKeys.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "player/PlayerMove.hpp"
 
 namespace hb {
@@ -64,7 +66,7 @@ void UI_script::Show(GameObject* o, bool show) {
 }
 
 void UI_script::Awake() {
-  NumberCoin = Engine::Current().store().GetInt("NumberCoin");
+  NumberCoin = Engine::Current().store().GetInt(StoreKeys::NumberCoin);
 }
 
 void UI_script::Start() {
@@ -79,7 +81,7 @@ void UI_script::Start() {
     b->onClick.AddListener([self] {
       if (UI_script* u = self.Get()) u->Weapon2();
     });
-  Fill = Engine::Current().store().GetFloat("Fill");
+  Fill = Engine::Current().store().GetFloat(StoreKeys::Fill);
   GameManager* gm = Manager.Get();
   if (gm) gm->CoinLevel = coinLevel;
   // Every scene starts with a full drone battery.
@@ -185,21 +187,21 @@ void UI_script::BombaEMP() {
   GameManager* gm = Manager.Get();
   PlayerMove* p = Player.Get();
   if (!gm || gm->BombaEmp <= 0) return;
-  if (p) Instantiate("EMP", p->Body().Position(), 0.0f);
+  if (p) Instantiate(TemplateNames::Emp, p->Body().Position(), 0.0f);
   gm->BombaEmp = 0;
   gm->SalvaEMP();
   countPower = 0;
 }
 
 void UI_script::PauseBu() {
-  Instantiate("MenuPausa");
+  Instantiate(TemplateNames::MenuPausa);
 }
 
 void UI_script::SavedCoin() {
-  Engine::Current().store().SetInt("NumberCoin", NumberCoin);
+  Engine::Current().store().SetInt(StoreKeys::NumberCoin, NumberCoin);
 }
 void UI_script::SalvaExtraCounter() {
-  Engine::Current().store().SetFloat("Fill", Fill);
+  Engine::Current().store().SetFloat(StoreKeys::Fill, Fill);
 }
 void UI_script::PremioBActive() {
   Show(ButtonPremio.Get(), true);

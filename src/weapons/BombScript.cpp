@@ -7,6 +7,7 @@
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
 #include "player/PlayerMove.hpp"
 
 namespace hb {
@@ -24,7 +25,7 @@ void BombScript::Describe(ComponentInfo<BombScript>& info) {
 }
 
 void BombScript::Start() {
-  if (!Player) Player = FindWithTag("Player");
+  if (!Player) Player = FindWithTag(Tags::Player);
   if (!PlayerScript) PlayerScript = FindObjectOfType<PlayerMove>();
   if (!Manager) Manager = FindObjectOfType<GameManager>();
   if (!anim) anim = GetComponent<Animator>();
@@ -38,7 +39,7 @@ void BombScript::Update() {
 
 void BombScript::OnTriggerEnter(Collider2D& other) {
   // A bomb goes off once: walking out and back in during the blast does not start another.
-  if (fired_ || !other.gameObject().CompareTag("Player")) return;
+  if (fired_ || !other.gameObject().CompareTag(Tags::Player)) return;
   MoveToPlayer();
   Explode = true;
 }

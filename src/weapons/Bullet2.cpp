@@ -8,6 +8,7 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/time/Time.hpp"
+#include "game/names/Tags.hpp"
 
 namespace hb {
 
@@ -33,7 +34,7 @@ void Bullet2::Describe(ComponentInfo<Bullet2>& info) {
 }
 
 void Bullet2::Start() {
-  Player = FindWithTag("Player");
+  Player = FindWithTag(Tags::Player);
   Smanager = FindObjectOfType<SoundManager>();
   if (!body) body = GetComponent<Rigidbody2D>();
   if (!anim) anim = GetComponent<Animator>();

@@ -8,6 +8,7 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/time/Time.hpp"
+#include "game/names/Tags.hpp"
 
 namespace hb {
 
@@ -29,7 +30,7 @@ void BulletScript::Describe(ComponentInfo<BulletScript>& info) {
 }
 
 void BulletScript::Start() {
-  if (!Player) Player = FindWithTag("Player");
+  if (!Player) Player = FindWithTag(Tags::Player);
   if (!body) body = GetComponent<Rigidbody2D>();
   if (!anim) anim = GetComponent<Animator>();
   if (!colid) colid = GetComponent<Collider2D>();
@@ -62,7 +63,7 @@ void BulletScript::OnCollisionEnter(Collision2D&) {
 }
 
 void BulletScript::OnTriggerEnter(Collider2D& other) {
-  if (other.gameObject().CompareTag("BulletCamera")) Destroy();
+  if (other.gameObject().CompareTag(Tags::BulletCamera)) Destroy();
 }
 
 void BulletScript::Aumento() {

@@ -13,6 +13,7 @@
 #include "engine/render/Animator.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/GameManager.hpp"
+#include "game/names/Tags.hpp"
 
 namespace hb {
 
@@ -22,26 +23,27 @@ void EnemyLife::StartLife() {
   if (!Body) Body = GetComponent<Rigidbody2D>();
   if (!Coll) Coll = GetComponent<Collider2D>();
   SetCanMove(false);
-  Player = FindWithTag("Player");
+  Player = FindWithTag(Tags::Player);
   SManager = FindObjectOfType<SoundManager>();
   ShowMarker(false);
 }
 
 void EnemyLife::OnCollisionEnter(Collision2D& collision) {
   const GameObject& other = collision.gameObject();
-  if (other.CompareTag("Bullet")) {
+  if (other.CompareTag(Tags::Bullet)) {
     GameManager* gm = Manager.Get();
     Hit(Danno + (gm ? gm->DannoArma : 0.0f), true);
-  } else if (other.CompareTag("BulletAltri")) {
+  } else if (other.CompareTag(Tags::BulletAltri)) {
     Hit(Danno + HitTable().bulletAltri, true);
   }
 }
 
 void EnemyLife::OnTriggerEnter(Collider2D& other) {
   const GameObject& o = other.gameObject();
-  if (o.CompareTag("Explosion") || o.CompareTag("Bomba") || o.CompareTag("collOctoEx")) {
+  if (o.CompareTag(Tags::Explosion) || o.CompareTag(Tags::Bomba) ||
+      o.CompareTag(Tags::CollOctoEx)) {
     Hit(100, false);
-  } else if (o.CompareTag("collOcto")) {
+  } else if (o.CompareTag(Tags::CollOcto)) {
     if (float amount = HitTable().collOcto; amount > 0) Hit(amount, false);
   }
 }

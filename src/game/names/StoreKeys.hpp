@@ -20,6 +20,16 @@ struct StoreKeys {
   static constexpr std::string_view ArmaSpeciale4 = "ArmaSpeciale4";
   static constexpr std::string_view ArmaSpeciale5 = "ArmaSpeciale5";
   static constexpr std::string_view ArmaSpeciale6 = "ArmaSpeciale6";
+  static constexpr std::string_view StelleLV1 = "StelleLV1";
+  static constexpr std::string_view StelleLV2 = "StelleLV2";
+  static constexpr std::string_view StelleLV3 = "StelleLV3";
+  static constexpr std::string_view StelleLV4 = "StelleLV4";
+  static constexpr std::string_view StelleLV5 = "StelleLV5";
+  static constexpr std::string_view StelleLV6 = "StelleLV6";
+  static constexpr std::string_view StelleLV7 = "StelleLV7";
+  static constexpr std::string_view StelleLV8 = "StelleLV8";
+  static constexpr std::string_view StelleLV9 = "StelleLV9";
+  static constexpr std::string_view StelleLV10 = "StelleLV10";
   static constexpr std::string_view SalvaDrone = "SalvaDrone";
   static constexpr std::string_view BombaEmp = "BombaEmp";
   static constexpr std::string_view Punteggio = "Punteggio";
@@ -45,7 +55,7 @@ struct StoreKeys {
   static constexpr std::string_view Infunsione = "Infunsione";
   static constexpr std::string_view VelocitaSottotitoli = "VelocitàSottotitoli";
 
-  /// "StelleLV1" ... "StelleLV10": the stars of a story floor.
+  /// "StelleLV1" ... "StelleLV10" (the constants above): the stars of a story floor.
   static std::string Stars(int level);
   /// "playersX1", "playersY1", "playersZ1" ...: a saved player position in slot n.
   static std::string PlayerX(int slot);

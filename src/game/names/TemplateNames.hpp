@@ -8,6 +8,9 @@ namespace hb {
 struct TemplateNames {
   static constexpr std::string_view Blood = "Blood";               ///< an enemy's blood decal
   static constexpr std::string_view BloodPlayer = "blood_Player";  ///< the player's blood decal
+  static constexpr std::string_view Coin = "Coin";                 ///< a coin an enemy drops
+  static constexpr std::string_view CoinReward = "CoinReward";     ///< a coin a target leaves
+  static constexpr std::string_view Cuore = "Cuore";               ///< a heart to pick up
   static constexpr std::string_view Drone = "Drone";               ///< the companion drone
   static constexpr std::string_view Emp = "EMP";  ///< the EMP blast set off from the HUD
   static constexpr std::string_view EnemyBullet = "EnemyBullet";        ///< a shooter's plain shot
@@ -23,8 +26,13 @@ struct TemplateNames {
   static constexpr std::string_view RazzoNemico = "RazzoNemico";      ///< an enemy rocket
   static constexpr std::string_view ScudoDeath = "ScudoDeath";        ///< the shield's end
   static constexpr std::string_view SpecialWeapon = "SpecialWeapon";  ///< the special-weapon panel
+  static constexpr std::string_view WeaponRandom =
+      "WeaponRandom";  ///< a random weapon a crosshair's blast leaves
   static constexpr std::string_view SelectJoypad =
       "menu/SelectJoypad";  ///< the control layout choice
+  static constexpr std::string_view AchievementNotice =
+      "ui/AchievementNotice";  ///< the notice of an unlocked achievement
+  static constexpr std::string_view Leaderboard = "ui/Leaderboard";  ///< the local leaderboard
 
   /// The player's projectile of a template number: "Bullet/N".
   static std::string PlayerShot(int n);
