@@ -16,6 +16,7 @@
 #include "engine/time/Random.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/LoadingBar.hpp"
+#include "game/StoreKeyTable.hpp"
 #include "game/names/Layers.hpp"
 #include "game/names/StoreKeys.hpp"
 #include "game/names/TemplateNames.hpp"
@@ -32,67 +33,9 @@ Store& TheStore() {
   return Engine::Current().store();
 }
 
-struct IntKey {
-  std::string_view key;
-  int GameManager::*field;
-  int fallback;
-};
-struct FloatKey {
-  std::string_view key;
-  float GameManager::*field;
-};
-
-// Every field that lives in the store, with its key.
-constexpr IntKey kIntKeys[] = {
-    {StoreKeys::PlayerVitaMassima, &GameManager::PlayerVitaMassima, 0},
-    {StoreKeys::CounterEnemy, &GameManager::CounterEnemy, 0},
-    {StoreKeys::SelectJoypad, &GameManager::SelectJoypad, 0},
-    {StoreKeys::MiraAssistita, &GameManager::MiraAssistita, 0},
-    {StoreKeys::NumeroArma, &GameManager::numeroArma, 0},
-    {StoreKeys::SecondaArma, &GameManager::SecondaArma, 0},
-    {StoreKeys::SpecialDrone, &GameManager::SpecialDrone, 0},
-    {StoreKeys::ArmaSpeciale1, &GameManager::ArmaSpeciale1, 0},
-    {StoreKeys::ArmaSpeciale2, &GameManager::ArmaSpeciale2, 0},
-    {StoreKeys::ArmaSpeciale3, &GameManager::ArmaSpeciale3, 0},
-    {StoreKeys::ArmaSpeciale4, &GameManager::ArmaSpeciale4, 0},
-    {StoreKeys::ArmaSpeciale5, &GameManager::ArmaSpeciale5, 0},
-    {StoreKeys::ArmaSpeciale6, &GameManager::ArmaSpeciale6,
-     1},  // weapon 20 is everyone's from the start
-    {StoreKeys::StelleLV1, &GameManager::StelleLV1, 0},
-    {StoreKeys::StelleLV2, &GameManager::StelleLV2, 0},
-    {StoreKeys::StelleLV3, &GameManager::StelleLV3, 0},
-    {StoreKeys::StelleLV4, &GameManager::StelleLV4, 0},
-    {StoreKeys::StelleLV5, &GameManager::StelleLV5, 0},
-    {StoreKeys::StelleLV6, &GameManager::StelleLV6, 0},
-    {StoreKeys::StelleLV7, &GameManager::StelleLV7, 0},
-    {StoreKeys::StelleLV8, &GameManager::StelleLV8, 0},
-    {StoreKeys::StelleLV9, &GameManager::StelleLV9, 0},
-    {StoreKeys::StelleLV10, &GameManager::StelleLV10, 0},
-    {StoreKeys::SalvaDrone, &GameManager::SalvaDrone, 0},
-    {StoreKeys::BombaEmp, &GameManager::BombaEmp, 0},
-    {StoreKeys::Punteggio, &GameManager::Punteggio, 0},
-    {StoreKeys::AreaSegreta, &GameManager::AreaSegreta, 0},
-    {StoreKeys::Zombi, &GameManager::zombi, 0},
-    {StoreKeys::AcquistoBombe, &GameManager::AcquistoBombe, 0},
-    {StoreKeys::AquistoArmi, &GameManager::AquistoArmi, 0},
-    {StoreKeys::Orde, &GameManager::Orde, 0},
-    {StoreKeys::Invincibile, &GameManager::invincibile, 0},
-    {StoreKeys::SavedLanguage, &GameManager::SavedLanguage, 0},
-    {StoreKeys::Salvaintro, &GameManager::Salvaintro, 0},
-    {StoreKeys::IntSaveTutoWeapon, &GameManager::intSaveTutoWeapon, 0},
-    {StoreKeys::NumeroArma1, &GameManager::NumeroArma1, 0},
-    {StoreKeys::NumeroArma2, &GameManager::NumeroArma2, 0},
-    {StoreKeys::PlayerVita, &GameManager::playerVita, 0},
-    {StoreKeys::ArenaMode, &GameManager::arenaMode, 0},
-};
-
-constexpr FloatKey kFloatKeys[] = {
-    {StoreKeys::ResistenzaWeapon, &GameManager::ResistenzaWeapon},
-    {StoreKeys::ResistenzaPrimaArma, &GameManager::ResistenzaPrimaArma},
-    {StoreKeys::ResistenzasecondaArma, &GameManager::ResistenzasecondaArma},
-    {StoreKeys::DroneFillMouth, &GameManager::DroneFillMouth},
-    {StoreKeys::VelocitaSottotitoli, &GameManager::VelocitaSottotitoli},
-};
+StoreKeyTable Keys() {
+  return StoreKeyTable(TheStore());
+}
 
 /// A stored weapon number the table does not know reads as the basic weapon.
 int SaneWeapon(int n) {
@@ -240,9 +183,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Load() {
-  Store& s = TheStore();
-  for (const IntKey& k : kIntKeys) this->*k.field = s.GetInt(k.key, k.fallback);
-  for (const FloatKey& k : kFloatKeys) this->*k.field = s.GetFloat(k.key);
+  Keys().Load(*this);
   numeroArma = SaneWeapon(numeroArma);
   SecondaArma = SaneWeapon(SecondaArma);
   // A language the game has no words for reads as English; `--lang N` wins for its run.
@@ -280,7 +221,7 @@ void GameManager::PhisicsCollider() {
 void GameManager::ArenaModes() {
   if (arenaMode != 1) return;
   arenaMode = 0;
-  TheStore().SetInt(StoreKeys::ArenaMode, 0);
+  Keys().Save(*this, StoreKeys::ArenaMode);
   PlayerVitaMassima = playerVita;
   numeroArma = NumeroArma1;
   SecondaArma = NumeroArma2;
@@ -376,32 +317,20 @@ void GameManager::ChangeWeapon() {
 }
 
 void GameManager::SaveWeapon() {
-  Store& s = TheStore();
-  s.SetInt(StoreKeys::NumeroArma, numeroArma);
-  s.SetInt(StoreKeys::SecondaArma, SecondaArma);
-  s.SetFloat(StoreKeys::ResistenzaWeapon, ResistenzaWeapon);
-  s.SetFloat(StoreKeys::ResistenzaPrimaArma, ResistenzaPrimaArma);
-  s.SetFloat(StoreKeys::ResistenzasecondaArma, ResistenzasecondaArma);
+  Keys().Save(*this, {StoreKeys::NumeroArma, StoreKeys::SecondaArma, StoreKeys::ResistenzaWeapon,
+                      StoreKeys::ResistenzaPrimaArma, StoreKeys::ResistenzasecondaArma});
 }
 
 void GameManager::SalvaArmaSpeciale() {
-  Store& s = TheStore();
-  s.SetInt(StoreKeys::ArmaSpeciale1, ArmaSpeciale1);
-  s.SetInt(StoreKeys::ArmaSpeciale2, ArmaSpeciale2);
-  s.SetInt(StoreKeys::ArmaSpeciale3, ArmaSpeciale3);
-  s.SetInt(StoreKeys::ArmaSpeciale4, ArmaSpeciale4);
-  s.SetInt(StoreKeys::ArmaSpeciale5, ArmaSpeciale5);
-  s.SetInt(StoreKeys::ArmaSpeciale6, ArmaSpeciale6);
-  s.SetInt(StoreKeys::SpecialDrone, SpecialDrone);
+  Keys().Save(*this, {StoreKeys::ArmaSpeciale1, StoreKeys::ArmaSpeciale2, StoreKeys::ArmaSpeciale3,
+                      StoreKeys::ArmaSpeciale4, StoreKeys::ArmaSpeciale5, StoreKeys::ArmaSpeciale6,
+                      StoreKeys::SpecialDrone});
 }
 
 void GameManager::ResettaWeapon() {
   arenaMode = 1;
-  Store& s = TheStore();
-  s.SetInt(StoreKeys::ArenaMode, 1);
-  s.SetInt(StoreKeys::PlayerVita, playerVita);
-  s.SetInt(StoreKeys::NumeroArma1, NumeroArma1);
-  s.SetInt(StoreKeys::NumeroArma2, NumeroArma2);
+  Keys().Save(*this, {StoreKeys::ArenaMode, StoreKeys::PlayerVita, StoreKeys::NumeroArma1,
+                      StoreKeys::NumeroArma2});
 }
 
 // --- kills, score, hearts ----------------------------------------------------------------
@@ -422,7 +351,7 @@ void GameManager::NemicoUcciso() {
 
 void GameManager::IncrementaPunti(int punti) {
   Punteggio += punti;
-  TheStore().SetInt(StoreKeys::Punteggio, Punteggio);
+  Keys().Save(*this, StoreKeys::Punteggio);
 }
 
 void GameManager::SalvaClassifa() {
@@ -431,7 +360,7 @@ void GameManager::SalvaClassifa() {
 
 void GameManager::SecretAreaScoperte() {
   ++AreaSegreta;
-  TheStore().SetInt(StoreKeys::AreaSegreta, AreaSegreta);
+  Keys().Save(*this, StoreKeys::AreaSegreta);
   PlayGameService* s = Service();
   if (AreaSegreta == 1 || AreaSegreta == 4 || AreaSegreta == 7) {
     if (s) {
@@ -449,7 +378,7 @@ void GameManager::SecretAreaScoperte() {
 void GameManager::VitaMassimaP() {
   if (PlayerVitaMassima > 9) return;
   ++PlayerVitaMassima;
-  TheStore().SetInt(StoreKeys::PlayerVitaMassima, PlayerVitaMassima);
+  Keys().Save(*this, StoreKeys::PlayerVitaMassima);
   Invoke("RechargeHelthPlayer", 0.1f);
   if (SoundManager* sm = SManager.Get()) sm->CuoreGuadagnato();
 }
@@ -459,7 +388,7 @@ void GameManager::RechargeHelthPlayer() {
 }
 
 void GameManager::SavedPlayerVita() {
-  TheStore().SetInt(StoreKeys::PlayerVitaMassima, PlayerVitaMassima);
+  Keys().Save(*this, StoreKeys::PlayerVitaMassima);
 }
 
 // --- death and respawn -------------------------------------------------------------------
@@ -511,14 +440,16 @@ int& GameManager::Stelle(int n) {
 }
 
 void GameManager::SalvaLivelli() {
-  Store& s = TheStore();
-  for (int n = 1; n <= 10; ++n) s.SetInt(StoreKeys::Stars(n), Stelle(n));
+  Keys().Save(*this, {StoreKeys::StelleLV1, StoreKeys::StelleLV2, StoreKeys::StelleLV3,
+                      StoreKeys::StelleLV4, StoreKeys::StelleLV5, StoreKeys::StelleLV6,
+                      StoreKeys::StelleLV7, StoreKeys::StelleLV8, StoreKeys::StelleLV9,
+                      StoreKeys::StelleLV10});
 }
 
 void GameManager::SavedLevel() {
   if (UI_script* hud = FindObjectOfType<UI_script>())
     if (Image* line = hud->Line.Get()) DroneFillMouth = line->FillAmount();
-  TheStore().SetFloat(StoreKeys::DroneFillMouth, DroneFillMouth);
+  Keys().Save(*this, StoreKeys::DroneFillMouth);
 }
 
 void GameManager::SpawnDrone() {
@@ -527,28 +458,28 @@ void GameManager::SpawnDrone() {
 }
 
 void GameManager::DroneSaved() {
-  TheStore().SetInt(StoreKeys::SalvaDrone, SalvaDrone);
+  Keys().Save(*this, StoreKeys::SalvaDrone);
 }
 void GameManager::SalvaEMP() {
-  TheStore().SetInt(StoreKeys::BombaEmp, BombaEmp);
+  Keys().Save(*this, StoreKeys::BombaEmp);
 }
 void GameManager::MiraAssistitaSelected() {
-  TheStore().SetInt(StoreKeys::MiraAssistita, MiraAssistita);
+  Keys().Save(*this, StoreKeys::MiraAssistita);
 }
 void GameManager::SalvaJoypadMode() {
-  TheStore().SetInt(StoreKeys::SelectJoypad, SelectJoypad);
+  Keys().Save(*this, StoreKeys::SelectJoypad);
 }
 void GameManager::SalvaLingu() {
-  TheStore().SetInt(StoreKeys::SavedLanguage, SavedLanguage);
+  Keys().Save(*this, StoreKeys::SavedLanguage);
 }
 void GameManager::SalvaVelocitaSottotitoli() {
-  TheStore().SetFloat(StoreKeys::VelocitaSottotitoli, VelocitaSottotitoli);
+  Keys().Save(*this, StoreKeys::VelocitaSottotitoli);
 }
 void GameManager::SaltaIntro() {
-  TheStore().SetInt(StoreKeys::Salvaintro, 1);
+  Keys().Write(StoreKeys::Salvaintro, 1);
 }
 void GameManager::TutoArma() {
-  TheStore().SetInt(StoreKeys::IntSaveTutoWeapon, 1);
+  Keys().Write(StoreKeys::IntSaveTutoWeapon, 1);
 }
 
 void GameManager::SelctLevelPannel() {
@@ -596,7 +527,7 @@ void GameManager::trofeoCamera() {
 
 void GameManager::TrofeoammazzaZombi() {
   // The stored value lags one kill behind: it is written before it is raised.
-  TheStore().SetInt(StoreKeys::Zombi, zombi);
+  Keys().Save(*this, StoreKeys::Zombi);
   ++zombi;
   PlayGameService* s = Service();
   if (zombi != 50 && zombi != 100 && zombi != 150 && zombi != 200) return;
@@ -615,7 +546,7 @@ void GameManager::TrofeoammazzaZombi() {
 
 void GameManager::TrofeoBombe() {
   ++AcquistoBombe;
-  TheStore().SetInt(StoreKeys::AcquistoBombe, AcquistoBombe);
+  Keys().Save(*this, StoreKeys::AcquistoBombe);
   PlayGameService* s = Service();
   if (AcquistoBombe == 16) {
     if (s) s->TrofeoBombe2();
@@ -628,7 +559,7 @@ void GameManager::TrofeoBombe() {
 
 void GameManager::trofeoArmi() {
   ++AquistoArmi;
-  TheStore().SetInt(StoreKeys::AquistoArmi, AquistoArmi);
+  Keys().Save(*this, StoreKeys::AquistoArmi);
   PlayGameService* s = Service();
   int reached = AquistoArmi;
   if (reached != 1 && reached != 11 && reached != 22 && reached != 28 && reached != 34) return;
@@ -649,7 +580,7 @@ void GameManager::trofeoArmi() {
 
 void GameManager::trofeOrda() {
   ++Orde;
-  TheStore().SetInt(StoreKeys::Orde, Orde);
+  Keys().Save(*this, StoreKeys::Orde);
   PlayGameService* s = Service();
   if (Orde == 6) {
     if (s) s->TrofeOrda2();
@@ -662,7 +593,7 @@ void GameManager::trofeOrda() {
 
 void GameManager::TrofeoInvincibile() {
   ++invincibile;
-  TheStore().SetInt(StoreKeys::Invincibile, invincibile);
+  Keys().Save(*this, StoreKeys::Invincibile);
   if (invincibile == 9 && Level == 9) {
     if (PlayGameService* s = Service()) s->TrofeInvincibile();
     invincibile = 10;
