@@ -6,25 +6,24 @@
 #include "audio/SoundManager.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/core/SceneManager.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/platform/Device.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/store/Store.hpp"
 #include "engine/time/Random.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/LoadingBar.hpp"
+#include "game/SceneChange.hpp"
 #include "game/StoreKeyTable.hpp"
 #include "game/names/Layers.hpp"
 #include "game/names/StoreKeys.hpp"
 #include "game/names/TemplateNames.hpp"
 #include "player/PlayerMove.hpp"
+#include "services/AchievementThresholds.hpp"
 #include "services/PlayGameService.hpp"
 #include "ui/MenuScript.hpp"
 #include "ui/UI_script.hpp"
-#include "weapons/WeaponTable.hpp"
+#include "weapons/WeaponRules.hpp"
 
 namespace hb {
 namespace {
@@ -33,13 +32,10 @@ Store& TheStore() {
   return Engine::Current().store();
 }
 
+using Counter = AchievementThresholds::Counter;
+
 StoreKeyTable Keys() {
   return StoreKeyTable(TheStore());
-}
-
-/// A stored weapon number the table does not know reads as the basic weapon.
-int SaneWeapon(int n) {
-  return n < 0 || n > WeaponTable::kCount ? 1 : n;
 }
 
 }  // namespace
@@ -184,8 +180,8 @@ void GameManager::Awake() {
 
 void GameManager::Load() {
   Keys().Load(*this);
-  numeroArma = SaneWeapon(numeroArma);
-  SecondaArma = SaneWeapon(SecondaArma);
+  numeroArma = WeaponRules::Sane(numeroArma);
+  SecondaArma = WeaponRules::Sane(SecondaArma);
   // A language the game has no words for reads as English; `--lang N` wins for its run.
   if (SavedLanguage < 0 || SavedLanguage > 4) SavedLanguage = 0;
   if (std::optional<int> forced = Engine::Current().device().ForcedLanguage())
@@ -253,66 +249,16 @@ void GameManager::RiattivaPlayer() {
 // --- weapons -----------------------------------------------------------------------------
 
 void GameManager::Arma() {
-  PlayerMove* p = Playerscript.Get();
-  if (p) {
-    if (SpriteRenderer* w = p->WeaponSprite.Get()) {
-      size_t i = static_cast<size_t>(std::max(0, numeroArma));
-      w->sprite = i < ImmagineArma.size() ? ImmagineArma[i] : nullptr;
-    }
-  }
-  PrimaArma = numeroArma;
-  if (numeroArma <= 0) {
-    numeroArma = 1;  // its row applies from the next frame
-  } else if (const WeaponTable::Row* row = WeaponTable::Get(numeroArma)) {
-    DannoArma = row->danno;
-    DannoBoss = row->dannoBoss;
-    TimeShoot = row->interval;
-    QuantitaDiresistenza = row->wear;
-    if (p) p->TipoBullet = Random::RangeInclusive(row->bulletLow, row->bulletHigh);
-    TreColpi = row->treColpi;
-    QuartaArma = row->quartaArma;
-    QuintaArma = row->quintaArma;
-  }
-  if (Engine::Current().input().GetKeyDown("Keypad +") && numeroArma < WeaponTable::kCount)
-    ++numeroArma;
-  if (ResistenzaWeapon <= 0) {
-    if (SecondaArma <= 0) {
-      SecondaArma = 0;
-      numeroArma = 1;
-      ResistenzaWeapon = 100;
-      SaveWeapon();
-    } else {
-      numeroArma = SecondaArma;
-      ResistenzaWeapon = ResistenzasecondaArma;
-      SecondaArma = 1;
-      ResistenzasecondaArma = 100;
-      SaveWeapon();
-      if (numeroArma == 1) {
-        SecondaArma = 0;
-        SaveWeapon();
-      }
-    }
-  }
-  if (p)
-    if (GameObject* light = p->lightWeaponM1.Get()) light->SetActive(numeroArma == 20);
+  WeaponRules::Refresh(*this, Playerscript.Get(), Engine::Current().input().GetKeyDown("Keypad +"));
 }
 
 void GameManager::WeaponSelect() {
-  float oldReserveWear = ResistenzasecondaArma;
-  SecondaArma = numeroArma;
-  ResistenzaPrimaArma = ResistenzaWeapon;
-  ResistenzasecondaArma = ResistenzaWeapon;
-  ResistenzaWeapon = oldReserveWear;
+  WeaponRules::Take(*this);
   Invoke("SaveWeapon", 0.5f);
 }
 
 void GameManager::ChangeWeapon() {
-  float oldReserveWear = ResistenzasecondaArma;
-  numeroArma = SecondaArma;
-  SecondaArma = PrimaArma;
-  ResistenzaPrimaArma = ResistenzaWeapon;
-  ResistenzasecondaArma = ResistenzaWeapon;
-  ResistenzaWeapon = oldReserveWear;
+  WeaponRules::Swap(*this);
   Invoke("SaveWeapon", 0.5f);
 }
 
@@ -361,18 +307,8 @@ void GameManager::SalvaClassifa() {
 void GameManager::SecretAreaScoperte() {
   ++AreaSegreta;
   Keys().Save(*this, StoreKeys::AreaSegreta);
-  PlayGameService* s = Service();
-  if (AreaSegreta == 1 || AreaSegreta == 4 || AreaSegreta == 7) {
-    if (s) {
-      if (AreaSegreta == 1)
-        s->TrofeoAreAsegrete1();
-      else if (AreaSegreta == 4)
-        s->TrofeoAreAsegrete2();
-      else
-        s->TrofeoAreAsegrete3();
-    }
-    ++AreaSegreta;  // in memory only: the store gets it with the next discovery
-  }
+  // A report raises the count in memory only: the store gets it with the next discovery.
+  AchievementThresholds::Reach(Counter::SecretAreas, AreaSegreta, Service());
 }
 
 void GameManager::VitaMassimaP() {
@@ -420,12 +356,7 @@ Sequence GameManager::RespawnSequence() {
 // --- scenes and messages -----------------------------------------------------------------
 
 void GameManager::CambiaScena(std::string NomeScena) {
-  SalvaLivelli();
-  Instantiate(TemplateNames::LoadingBar);
-  if (LoadingBar* bar = FindObjectOfType<LoadingBar>())
-    bar->LoadScene(NomeScena);
-  else
-    Engine::Current().scenes().LoadSceneAsync(NomeScena);  // no loading screen: load anyway
+  SceneChange::To(*this, std::move(NomeScena));
 }
 
 void GameManager::Messaggio(std::string testo) {
@@ -529,75 +460,33 @@ void GameManager::TrofeoammazzaZombi() {
   // The stored value lags one kill behind: it is written before it is raised.
   Keys().Save(*this, StoreKeys::Zombi);
   ++zombi;
-  PlayGameService* s = Service();
-  if (zombi != 50 && zombi != 100 && zombi != 150 && zombi != 200) return;
-  if (s) {
-    if (zombi == 50)
-      s->TrofeoZombi1();
-    else if (zombi == 100)
-      s->TrofeoZombi2();
-    else if (zombi == 150)
-      s->TrofeoZombi3();
-    else
-      s->TrofeoZombi4();
-  }
-  ++zombi;
+  AchievementThresholds::Reach(Counter::Zombies, zombi, Service());
 }
 
+// The others are raised, then stored; a report raises them once more in memory only, and the
+// store gets that with the next event.
 void GameManager::TrofeoBombe() {
   ++AcquistoBombe;
   Keys().Save(*this, StoreKeys::AcquistoBombe);
-  PlayGameService* s = Service();
-  if (AcquistoBombe == 16) {
-    if (s) s->TrofeoBombe2();
-    AcquistoBombe = 17;
-  } else if (AcquistoBombe == 5) {
-    if (s) s->TrofeoBombe1();
-    AcquistoBombe = 6;
-  }
+  AchievementThresholds::Reach(Counter::Bombs, AcquistoBombe, Service());
 }
 
 void GameManager::trofeoArmi() {
   ++AquistoArmi;
   Keys().Save(*this, StoreKeys::AquistoArmi);
-  PlayGameService* s = Service();
-  int reached = AquistoArmi;
-  if (reached != 1 && reached != 11 && reached != 22 && reached != 28 && reached != 34) return;
-  if (s) {
-    if (reached == 1)
-      s->TrofeoArmi0();
-    else if (reached == 11)
-      s->TrofeoArmi1();
-    else if (reached == 22)
-      s->TrofeoArmi2();
-    else if (reached == 28)
-      s->TrofeoArmi3();
-    else
-      s->TrofeoArmi4();
-  }
-  AquistoArmi = reached + 1;  // one report per call; the store gets the raised value next time
+  AchievementThresholds::Reach(Counter::Weapons, AquistoArmi, Service());
 }
 
 void GameManager::trofeOrda() {
   ++Orde;
   Keys().Save(*this, StoreKeys::Orde);
-  PlayGameService* s = Service();
-  if (Orde == 6) {
-    if (s) s->TrofeOrda2();
-    Orde = 7;
-  } else if (Orde == 1) {
-    if (s) s->TrofeOrda1();
-    Orde = 2;
-  }
+  AchievementThresholds::Reach(Counter::Hordes, Orde, Service());
 }
 
 void GameManager::TrofeoInvincibile() {
   ++invincibile;
   Keys().Save(*this, StoreKeys::Invincibile);
-  if (invincibile == 9 && Level == 9) {
-    if (PlayGameService* s = Service()) s->TrofeInvincibile();
-    invincibile = 10;
-  }
+  if (Level == 9) AchievementThresholds::Reach(Counter::Deathless, invincibile, Service());
 }
 
 }  // namespace hb

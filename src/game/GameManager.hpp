@@ -17,7 +17,10 @@ class SoundManager;
 /// The scene's game state: reads the saved progress when the scene is created, refreshes the
 /// active weapon and holds or releases the player every frame, and offers the small operations
 /// the rest of the game calls to count kills, add score, save a group of values, respawn the
-/// player, show a message or change scene. It runs before every other component.
+/// player, show a message or change scene. It runs before every other component. The rules
+/// behind these live in helpers: StoreKeyTable (what is stored under which key), WeaponRules
+/// (the two weapon slots), AchievementThresholds (the counts that unlock achievements) and
+/// SceneChange (leaving for another scene).
 class GameManager : public Component {
  public:
   static void Describe(ComponentInfo<GameManager>& info);
