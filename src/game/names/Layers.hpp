@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace hb {
@@ -17,6 +18,22 @@ struct Layers {
   // Layers the fixed pairs name that no template of ours uses yet.
   static constexpr int Layer14 = 14, Layer15 = 15, Layer16 = 16, Layer17 = 17, Layer18 = 18,
                        Layer19 = 19, Layer20 = 20, Layer21 = 21, Layer22 = 22;
+
+  /// A layer our templates use, with the name of its constant here.
+  struct Named {
+    int layer;
+    std::string_view name;
+  };
+  /// Every layer our templates use, as docs/layers.md lists them.
+  static constexpr std::array<Named, 7> kNamed = {{
+      {Default, "Default"},
+      {PlayerShots, "PlayerShots"},
+      {EnemyShots, "EnemyShots"},
+      {PlayerBody, "PlayerBody"},
+      {PlayerHitBox, "PlayerHitBox"},
+      {Enemies, "Enemies"},
+      {EnemyRockets, "EnemyRockets"},
+  }};
 
   /// The pairs of layers that never collide, triggers included.
   static constexpr std::array<std::pair<int, int>, 25> kIgnoredPairs = {{
