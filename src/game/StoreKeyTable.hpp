@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 
 #include "game/GameManager.hpp"
@@ -66,11 +68,17 @@ class StoreKeyTable {
       Entry::Float(StoreKeys::VelocitaSottotitoli, &GameManager::VelocitaSottotitoli),
   };
 
+  /// The position of a key in kEntries, or kNone for a key the table does not hold.
+  static constexpr size_t kNone = std::size(kEntries);
+  static constexpr size_t IndexOf(std::string_view key) {
+    for (size_t i = 0; i < kNone; ++i)
+      if (kEntries[i].key == key) return i;
+    return kNone;
+  }
   /// The entry of a key, or null for a key the table does not hold.
   static constexpr const Entry* Find(std::string_view key) {
-    for (const Entry& e : kEntries)
-      if (e.key == key) return &e;
-    return nullptr;
+    size_t i = IndexOf(key);
+    return i == kNone ? nullptr : &kEntries[i];
   }
 
   /// A key of the table, looked up when the program is compiled: code that names a key the
@@ -78,14 +86,15 @@ class StoreKeyTable {
   class Key {
    public:
     /// Implicit, so that a StoreKeys constant can be passed as it is.
-    consteval Key(std::string_view key) : entry_(Find(key)) {
-      if (!entry_) throw "not a key of the StoreKeyTable";  // stops the compilation here
+    consteval Key(std::string_view key) : index_(IndexOf(key)) {
+      if (index_ == kNone) throw "not a key of the StoreKeyTable";  // stops the compilation here
     }
     /// The entry the key names.
-    const Entry& entry() const { return *entry_; }
+    const Entry& entry() const { return kEntries[index_]; }
 
    private:
-    const Entry* entry_;
+    // An index, not a pointer: comparing addresses is no constant expression in every build.
+    size_t index_;
   };
 
   explicit StoreKeyTable(Store& store) : store_(store) {}
