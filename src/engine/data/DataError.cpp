@@ -19,7 +19,9 @@ std::string DataError::Format(const std::string& file, const std::string& object
   if (!object.empty()) out += " object \"" + object + "\"";
   if (!component.empty())
     out += (object.empty() ? " " : ", ") + std::string("component \"") + component + "\"";
-  if (!field.empty()) out += ", field \"" + field + "\"";
+  if (!field.empty())
+    out +=
+        (object.empty() && component.empty() ? " " : ", ") + std::string("field \"") + field + "\"";
   out += (object.empty() && component.empty() && field.empty() ? " " : ": ") + problem;
   return out;
 }
