@@ -1,6 +1,7 @@
 // The game executable: parses the command line, picks the window or the headless backend and
 // runs the main loop on the first scene.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/data/DataError.hpp"
 #include "engine/platform/CommandLine.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/platform/Runner.hpp"
@@ -33,7 +35,15 @@ int main(int argc, char** argv) {
   options.headless = cli.headless;
   options.storeDir = cli.store;
   options.persistentStore = true;
-  hb::Engine engine(options);
+  std::unique_ptr<hb::Engine> started;
+  try {
+    started = std::make_unique<hb::Engine>(options);
+  } catch (const hb::DataError& e) {
+    // The data every scene needs (the sorting layers) is missing or bad.
+    std::fprintf(stderr, "hullbreach: %s\n", e.what());
+    return 2;
+  }
+  hb::Engine& engine = *started;
   if (cli.lang) engine.device().ForceLanguage(*cli.lang);
   // Sound in windowed runs only; without a device the game goes on silent (one log line).
   if (!cli.headless) engine.audio().SetBackend(hb::OpenAlBackend::OpenOrWarn());

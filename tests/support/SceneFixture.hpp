@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,10 +13,11 @@
 
 namespace hb::test {
 
-/// An engine and an empty scene, stepped in exact 1/60 s frames.
+/// An engine and an empty scene, stepped in exact 1/60 s frames. The engine reads the game's
+/// assets unless the options say otherwise.
 class SceneFixture : public ::testing::Test {
  protected:
-  SceneFixture() {
+  explicit SceneFixture(EngineOptions options = {}) : engine(std::move(options)) {
     RegisterEngineComponents();
     Log::ResetOnce();
     scene = std::make_unique<Scene>(engine, "Test");

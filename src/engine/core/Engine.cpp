@@ -18,6 +18,18 @@ namespace hb {
 namespace {
 Engine* g_current = nullptr;
 
+EngineOptions WithDefaults(EngineOptions options) {
+  if (options.assetDir.empty()) options.assetDir = HB_ASSET_DIR;
+  if (options.genDir.empty()) options.genDir = HB_GEN_DIR;
+  return options;
+}
+
+SortingLayers SortingLayersFor(const EngineOptions& options) {
+  if (!options.sortingLayers.empty())
+    return SortingLayers::FromNames(options.sortingLayers, "EngineOptions::sortingLayers");
+  return SortingLayers::Load(options.assetDir / "config" / "sorting_layers.json");
+}
+
 std::filesystem::path UserDataFolder() {
   char* pref = SDL_GetPrefPath("Hullbreach", "hullbreach");
   if (!pref) return {};
@@ -27,9 +39,12 @@ std::filesystem::path UserDataFolder() {
 }
 }  // namespace
 
-Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(options_.seed) {
-  if (options_.assetDir.empty()) options_.assetDir = HB_ASSET_DIR;
-  if (options_.genDir.empty()) options_.genDir = HB_GEN_DIR;
+// The sorting layers are read before anything else, so a bad list stops the start before this
+// engine becomes the current one.
+Engine::Engine(EngineOptions options)
+    : options_(WithDefaults(std::move(options))),
+      sortingLayers_(SortingLayersFor(options_)),
+      rng_(options_.seed) {
   previous_ = g_current;
   g_current = this;
   input_ = std::make_unique<Input>();

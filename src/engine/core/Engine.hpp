@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/render/SortingLayers.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/time/Rng.hpp"
 
@@ -29,6 +31,9 @@ struct EngineOptions {
   bool persistentStore = false;    // true with an empty storeDir: the user's data folder
   uint64_t seed = 1;
   bool headless = true;
+  /// The sorting layers, back to front, for an engine that runs without the game's data
+  /// (tests); empty: read from config/sorting_layers.json under assetDir.
+  std::vector<std::string> sortingLayers;
 };
 
 /// The running engine: the one clock, random generator, input, store, assets, audio, platform
@@ -36,6 +41,8 @@ struct EngineOptions {
 /// Engine::Current().
 class Engine {
  public:
+  /// Throws a DataError naming the file when the sorting layers are missing or bad: nothing
+  /// can be drawn in order without them.
   explicit Engine(EngineOptions options = {});
   ~Engine();
   Engine(const Engine&) = delete;
@@ -54,6 +61,8 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   AudioSystem& audio() { return *audio_; }
   Device& device() { return *device_; }
+  /// The game's sorting layers, back to front, read once at the start.
+  const SortingLayers& sortingLayers() const { return sortingLayers_; }
   /// Answers of the platform services, drained at the start of every frame.
   MainThreadQueue& mainThread() { return *mainThread_; }
   /// The local stand-ins unless replaced; they keep their file beside the store's.
@@ -68,6 +77,7 @@ class Engine {
 
  private:
   EngineOptions options_;
+  SortingLayers sortingLayers_;
   Clock clock_;
   Rng rng_;
   std::unique_ptr<Input> input_;

@@ -46,6 +46,21 @@ class ComponentInfo {
     return *this;
   }
 
+  /// Declares a field whose loaded value must also pass `check`, which fails through the
+  /// context (so the message names file, object, component and field). Not for lists.
+  template <class V, class B>
+  requires(std::is_base_of_v<B, T> &&
+           !ListField<V>) ComponentInfo& field(std::string name, V B::*member,
+                                               void (*check)(const V& value, LoadContext& ctx)) {
+    field(std::move(name), member);
+    info_.fields.back().load = [member, check](Component& c, const Json& j, LoadContext& ctx) {
+      V& value = static_cast<T&>(c).*member;
+      FieldCodec<V>::Load(value, j, ctx);
+      check(value, ctx);
+    };
+    return *this;
+  }
+
   /// The list field declared last must hold at least n entries once its object is loaded (a
   /// template or a map object): code that indexes fixed positions relies on it. A shorter list
   /// is a load error naming the object and the field.

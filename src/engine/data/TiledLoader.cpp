@@ -21,6 +21,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/PolygonCollider2D.hpp"
+#include "engine/render/SortingLayers.hpp"
 #include "engine/render/TileMapRenderer.hpp"
 
 namespace hb {
@@ -229,21 +230,26 @@ class Loader {
     tm->tileSize = 1.0f;
     tm->topLeft = {static_cast<float>(Num(layer, "offsetx") / map_.tileWidth),
                    static_cast<float>(-Num(layer, "offsety") / map_.tileHeight)};
+    tm->sortingLayer = Engine::Current().sortingLayers().Backmost();
     tm->sortingOrder = order;
     int physicsLayer = 0;
     std::string tag;
     for (auto& [name, value] : props) {
       ctx_.field = name;
-      if (name == "sortingLayer" && value.is_string())
+      if (name == "sortingLayer" && value.is_string()) {
+        ctx_.component = "TileMapRenderer";
         tm->sortingLayer = value.get<std::string>();
-      else if (name == "sortingOrder" && value.is_number_integer())
+        SortingLayers::CheckField(tm->sortingLayer, ctx_);
+        ctx_.component.clear();
+      } else if (name == "sortingOrder" && value.is_number_integer()) {
         tm->sortingOrder = value.get<int>();
-      else if (name == "physicsLayer" && value.is_number_integer())
+      } else if (name == "physicsLayer" && value.is_number_integer()) {
         physicsLayer = value.get<int>();
-      else if (name == "tag" && value.is_string())
+      } else if (name == "tag" && value.is_string()) {
         tag = value.get<std::string>();
-      else
+      } else {
         ctx_.Fail("unknown layer property (known: sortingLayer, sortingOrder, physicsLayer, tag)");
+      }
     }
     ctx_.field.clear();
     Walls(*o, *tm, physicsLayer, tag);

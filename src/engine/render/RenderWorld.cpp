@@ -10,7 +10,6 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/FollowCamera.hpp"
 #include "engine/render/RenderBackend.hpp"
-#include "engine/render/SortingLayers.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TileMapRenderer.hpp"
@@ -111,8 +110,8 @@ void RenderWorld::Render(RenderBackend& backend) {
   }
   for (TileMapRenderer* t : tiles_) {
     if (!t->IsActiveAndEnabled()) continue;
-    items.push_back({SortingLayers::IndexOf(t->sortingLayer), t->sortingOrder,
-                     t->gameObject().CreationOrder(), nullptr, t});
+    items.push_back(
+        {t->SortingLayerIndex(), t->sortingOrder, t->gameObject().CreationOrder(), nullptr, t});
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;

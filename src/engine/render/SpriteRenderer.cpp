@@ -13,16 +13,8 @@ void SpriteRenderer::Describe(ComponentInfo<SpriteRenderer>& info) {
       .field("flipX", &SpriteRenderer::flipX)
       .field("flipY", &SpriteRenderer::flipY)
       .field("material", &SpriteRenderer::material)
-      .field("sortingLayer", &SpriteRenderer::sortingLayer)
+      .field("sortingLayer", &SpriteRenderer::sortingLayer, &SortingLayers::CheckField)
       .field("sortingOrder", &SpriteRenderer::sortingOrder);
-}
-
-int SpriteRenderer::SortingLayerIndex() {
-  if (cachedLayerName_ != sortingLayer) {
-    cachedLayerName_ = sortingLayer;
-    cachedLayer_ = SortingLayers::IndexOf(sortingLayer);
-  }
-  return cachedLayer_;
 }
 
 void SpriteRenderer::OnEnable() {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/math/Color.hpp"
+#include "engine/render/CachedSortingLayer.hpp"
 
 namespace hb {
 
@@ -23,11 +24,13 @@ class SpriteRenderer final : public Component {
   bool flipX = false;
   bool flipY = false;
   SpriteMaterial material = SpriteMaterial::Normal;
+  /// A name from the game's list of sorting layers (data naming another is a load error; code
+  /// that sets one keeps the previous layer, logged once).
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
 
-  /// Cached index of sortingLayer (refreshed when the name changes).
-  int SortingLayerIndex();
+  /// The place of sortingLayer in the list, back to front (looked up when the name changes).
+  int SortingLayerIndex() { return layer_.IndexOf(sortingLayer, *this); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -35,8 +38,7 @@ class SpriteRenderer final : public Component {
  private:
   friend class RenderWorld;
   uint32_t worldSlot_ = ~0u;  // where the render world lists it
-  std::string cachedLayerName_;
-  int cachedLayer_ = 2;
+  CachedSortingLayer layer_;
   bool registered_ = false;
 };
 

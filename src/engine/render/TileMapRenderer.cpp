@@ -3,15 +3,24 @@
 #include "engine/core/Scene.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/render/RenderWorld.hpp"
+#include "engine/render/SortingLayers.hpp"
 
 namespace hb {
+namespace {
+
+/// A layer from the list, or none (the backmost).
+void CheckLayerOrEmpty(const std::string& name, LoadContext& ctx) {
+  if (!name.empty()) SortingLayers::CheckField(name, ctx);
+}
+
+}  // namespace
 
 void TileMapRenderer::Describe(ComponentInfo<TileMapRenderer>& info) {
   info.field("width", &TileMapRenderer::width)
       .field("height", &TileMapRenderer::height)
       .field("topLeft", &TileMapRenderer::topLeft)
       .field("tileSize", &TileMapRenderer::tileSize)
-      .field("sortingLayer", &TileMapRenderer::sortingLayer)
+      .field("sortingLayer", &TileMapRenderer::sortingLayer, &CheckLayerOrEmpty)
       .field("sortingOrder", &TileMapRenderer::sortingOrder)
       .field("color", &TileMapRenderer::color);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/math/Vec2.hpp"
+#include "engine/render/CachedSortingLayer.hpp"
 
 namespace hb {
 
@@ -38,9 +39,14 @@ class TileMapRenderer final : public Component {
   std::vector<uint32_t> gids;  // row-major from the top row, 0 = empty, flip bits kept
   Vec2 topLeft;                // world position of the top left corner
   float tileSize = 1.0f;       // world units per tile
-  std::string sortingLayer = "BackGround";
+  /// A name from the game's list of sorting layers; empty: the backmost one (a map's tile
+  /// layer that names none gets that one's name).
+  std::string sortingLayer;
   int sortingOrder = 0;
   Color color;
+
+  /// The place of sortingLayer in the list, back to front (looked up when the name changes).
+  int SortingLayerIndex() { return sortingLayer.empty() ? 0 : layer_.IndexOf(sortingLayer, *this); }
 
   /// The tileset and local id of a gid (flip bits ignored), or null.
   const Tileset* TilesetFor(uint32_t gid, int& localId) const;
@@ -50,6 +56,7 @@ class TileMapRenderer final : public Component {
   void OnDisable() override;
 
  private:
+  CachedSortingLayer layer_;
   bool registered_ = false;
 };
 

@@ -24,7 +24,8 @@ class AnimTestScene : public ::testing::Test {
  protected:
   AnimTestScene()
       : engine(EngineOptions{.assetDir = HB_TEST_DATA_DIR "/anim",
-                             .genDir = HB_TEST_DATA_DIR "/anim/gen"}) {
+                             .genDir = HB_TEST_DATA_DIR "/anim/gen",
+                             .sortingLayers = {"Default"}}) {
     RegisterEngineComponents();
     ComponentRegistry::Global().Add<AnimProbe>("AnimProbe");
     Log::ResetOnce();

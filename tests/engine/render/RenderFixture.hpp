@@ -48,6 +48,12 @@ class RenderFixture : public SceneFixture {
  protected:
   static constexpr int kWidth = 160, kHeight = 120;
 
+  /// The render tests' own sorting layers, back to front: the sort cases do not depend on the
+  /// game's list.
+  RenderFixture()
+      : SceneFixture(EngineOptions{.sortingLayers = {"BackGround", "Floor", "Default", "Player",
+                                                     "Foreground", "Effects", "UI"}}) {}
+
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
