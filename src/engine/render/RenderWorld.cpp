@@ -23,6 +23,100 @@ void Erase(std::vector<T*>& v, T* p) {
   v.erase(std::remove(v.begin(), v.end(), p), v.end());
 }
 
+/// What the main camera sees: its centre, pixels per world unit and half extents in world
+/// units, and how a world point lands on the screen (y down).
+struct WorldView {
+  WorldView(const FollowCamera& cam, Vec2 screen)
+      : screen(screen), centre(cam.ViewCentre()), ppu(screen.y / (2.0f * cam.orthographicSize)) {
+    halfW = screen.x * 0.5f / ppu;
+    halfH = screen.y * 0.5f / ppu;
+  }
+  Vec2 ToScreen(Vec2 w) const {
+    return {(w.x - centre.x) * ppu + screen.x * 0.5f, screen.y * 0.5f - (w.y - centre.y) * ppu};
+  }
+  /// Whether a world box lies wholly outside the view.
+  bool Misses(float minX, float maxX, float minY, float maxY) const {
+    return maxX < centre.x - halfW || minX > centre.x + halfW || maxY < centre.y - halfH ||
+           minY > centre.y + halfH;
+  }
+  Vec2 screen, centre;
+  float ppu, halfW = 0, halfH = 0;
+};
+
+/// A sprite's four corners about its pivot, flipped and placed by its object, skipped when
+/// wholly out of view.
+void DrawSprite(RenderBackend& backend, const WorldView& view, const SpriteRenderer& r) {
+  const Sprite& sp = *r.sprite;
+  Vec2 size = sp.WorldSize();
+  float x0 = -sp.pivot.x * size.x, x1 = x0 + size.x;
+  float y0 = -sp.pivot.y * size.y, y1 = y0 + size.y;
+  // A flip mirrors the image about its pivot: the image's left edge lands on the right.
+  if (r.flipX) x0 = -x0, x1 = -x1;
+  if (r.flipY) y0 = -y0, y1 = -y1;
+  Affine2 m = r.transform().WorldMatrix();
+  Vec2 w[4] = {m.Apply({x0, y1}), m.Apply({x1, y1}), m.Apply({x1, y0}), m.Apply({x0, y0})};
+  float minX = w[0].x, maxX = w[0].x, minY = w[0].y, maxY = w[0].y;
+  for (const Vec2& p : w) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  if (view.Misses(minX, maxX, minY, maxY)) return;
+  Vec2 s[4] = {view.ToScreen(w[0]), view.ToScreen(w[1]), view.ToScreen(w[2]), view.ToScreen(w[3])};
+  backend.DrawSprite(sp, s, r.color, r.material == SpriteMaterial::FlashWhite);
+}
+
+/// The cells of a tile layer that the view covers, inclusive; empty (x0 > x1) when none.
+struct CellRange {
+  int x0, x1, y0, y1;
+};
+
+CellRange CellsInView(const TileMapRenderer& t, Vec2 origin, const WorldView& view) {
+  // Clamped as floats first so a far-away camera cannot overflow an int.
+  auto cell = [](float v, int hi) {
+    return static_cast<int>(std::clamp(std::floor(v), -1.0f, static_cast<float>(hi)));
+  };
+  const Vec2 c = view.centre;
+  return {std::max(0, cell((c.x - view.halfW - origin.x) / t.tileSize, t.width)),
+          std::min(t.width - 1, cell((c.x + view.halfW - origin.x) / t.tileSize, t.width)),
+          std::max(0, cell((origin.y - (c.y + view.halfH)) / t.tileSize, t.height)),
+          std::min(t.height - 1, cell((origin.y - (c.y - view.halfH)) / t.tileSize, t.height))};
+}
+
+/// One cell's tile: its region of the tileset image on the cell's square, flipped as the map
+/// says.
+void DrawTile(RenderBackend& backend, const WorldView& view, const TileMapRenderer& t, Vec2 origin,
+              int x, int y) {
+  uint32_t gid = t.gids[static_cast<size_t>(y * t.width + x)];
+  int local = 0;
+  const Tileset* ts = t.TilesetFor(gid, local);
+  if (!ts) return;
+  int col = local % ts->columns, row = local / ts->columns;
+  int sx = ts->margin + col * (ts->tileWidth + ts->spacing);
+  int sy = ts->margin + row * (ts->tileHeight + ts->spacing);
+  float wx = origin.x + x * t.tileSize, wy = origin.y - y * t.tileSize;
+  Vec2 c[4] = {view.ToScreen({wx, wy}), view.ToScreen({wx + t.tileSize, wy}),
+               view.ToScreen({wx + t.tileSize, wy - t.tileSize}),
+               view.ToScreen({wx, wy - t.tileSize})};
+  // Tiled's flip flags: horizontal, vertical, anti-diagonal. Tiled flips the diagonal first;
+  // swapping corners applies in reverse order, so that swap comes last.
+  if (gid & 0x80000000u) std::swap(c[0], c[1]), std::swap(c[3], c[2]);
+  if (gid & 0x40000000u) std::swap(c[0], c[3]), std::swap(c[1], c[2]);
+  if (gid & 0x20000000u) std::swap(c[1], c[3]);
+  backend.DrawImageRegion(ts->image, sx, sy, ts->tileWidth, ts->tileHeight, c, t.color);
+}
+
+/// The cells of a tile layer in view, row by row.
+void DrawTiles(RenderBackend& backend, const WorldView& view, const TileMapRenderer& t) {
+  // A layer whose data does not fill its grid, or without a tile size, draws nothing.
+  if (!(t.tileSize > 0) || t.width <= 0 || t.height <= 0 ||
+      t.gids.size() != static_cast<size_t>(t.width) * static_cast<size_t>(t.height))
+    return;
+  Vec2 origin = t.topLeft + t.transform().Position().xy();
+  const CellRange cells = CellsInView(t, origin, view);
+  for (int y = cells.y0; y <= cells.y1; ++y)
+    for (int x = cells.x0; x <= cells.x1; ++x) DrawTile(backend, view, t, origin, x, y);
+}
+
 }  // namespace
 
 RenderWorld::RenderWorld(Scene& scene) : scene_(scene) {}
@@ -87,102 +181,38 @@ void RenderWorld::Render(RenderBackend& backend) {
     backend.End();
     return;
   }
-  float ppu = view.y / (2.0f * cam->orthographicSize);
-  Vec2 centre = cam->ViewCentre();
-  auto toScreen = [&](Vec2 w) {
-    return Vec2{(w.x - centre.x) * ppu + view.x * 0.5f, view.y * 0.5f - (w.y - centre.y) * ppu};
-  };
-  float halfW = view.x * 0.5f / ppu, halfH = view.y * 0.5f / ppu;
-
-  struct Item {
-    int layer;
-    int order;
-    uint64_t seq;
-    SpriteRenderer* sprite;
-    TileMapRenderer* tiles;
-  };
-  std::vector<Item> items;
-  items.reserve(sprites_.Size() + tiles_.size());
-  for (SpriteRenderer* s : sprites_.Items()) {
-    if (!s->IsActiveAndEnabled() || !s->sprite || s->color.a <= 0) continue;
-    items.push_back(
-        {s->SortingLayerIndex(), s->sortingOrder, s->gameObject().CreationOrder(), s, nullptr});
-  }
-  for (TileMapRenderer* t : tiles_) {
-    if (!t->IsActiveAndEnabled()) continue;
-    items.push_back(
-        {t->SortingLayerIndex(), t->sortingOrder, t->gameObject().CreationOrder(), nullptr, t});
-  }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    return a.seq < b.seq;
-  });
-
-  for (const Item& it : items) {
-    if (it.sprite) {
-      SpriteRenderer& r = *it.sprite;
-      const Sprite& sp = *r.sprite;
-      Vec2 size = sp.WorldSize();
-      float x0 = -sp.pivot.x * size.x, x1 = x0 + size.x;
-      float y0 = -sp.pivot.y * size.y, y1 = y0 + size.y;
-      // A flip mirrors the image about its pivot: the image's left edge lands on the right.
-      if (r.flipX) x0 = -x0, x1 = -x1;
-      if (r.flipY) y0 = -y0, y1 = -y1;
-      Affine2 m = r.transform().WorldMatrix();
-      Vec2 w[4] = {m.Apply({x0, y1}), m.Apply({x1, y1}), m.Apply({x1, y0}), m.Apply({x0, y0})};
-      float minX = w[0].x, maxX = w[0].x, minY = w[0].y, maxY = w[0].y;
-      for (const Vec2& p : w) {
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-      }
-      if (maxX < centre.x - halfW || minX > centre.x + halfW || maxY < centre.y - halfH ||
-          minY > centre.y + halfH)
-        continue;
-      Vec2 s[4] = {toScreen(w[0]), toScreen(w[1]), toScreen(w[2]), toScreen(w[3])};
-      backend.DrawSprite(sp, s, r.color, r.material == SpriteMaterial::FlashWhite);
-    } else {
-      TileMapRenderer& t = *it.tiles;
-      // A layer whose data does not fill its grid, or without a tile size, draws nothing.
-      if (!(t.tileSize > 0) || t.width <= 0 || t.height <= 0 ||
-          t.gids.size() != static_cast<size_t>(t.width) * static_cast<size_t>(t.height))
-        continue;
-      Vec2 origin = t.topLeft + t.transform().Position().xy();
-      // Cells in view, clamped as floats first so a far-away camera cannot overflow an int.
-      auto cell = [](float v, int hi) {
-        return static_cast<int>(std::clamp(std::floor(v), -1.0f, static_cast<float>(hi)));
-      };
-      int cx0 = std::max(0, cell((centre.x - halfW - origin.x) / t.tileSize, t.width));
-      int cx1 = std::min(t.width - 1, cell((centre.x + halfW - origin.x) / t.tileSize, t.width));
-      int cy0 = std::max(0, cell((origin.y - (centre.y + halfH)) / t.tileSize, t.height));
-      int cy1 =
-          std::min(t.height - 1, cell((origin.y - (centre.y - halfH)) / t.tileSize, t.height));
-      for (int y = cy0; y <= cy1; ++y) {
-        for (int x = cx0; x <= cx1; ++x) {
-          uint32_t gid = t.gids[static_cast<size_t>(y * t.width + x)];
-          int local = 0;
-          const Tileset* ts = t.TilesetFor(gid, local);
-          if (!ts) continue;
-          int col = local % ts->columns, row = local / ts->columns;
-          int sx = ts->margin + col * (ts->tileWidth + ts->spacing);
-          int sy = ts->margin + row * (ts->tileHeight + ts->spacing);
-          float wx = origin.x + x * t.tileSize, wy = origin.y - y * t.tileSize;
-          Vec2 c[4] = {toScreen({wx, wy}), toScreen({wx + t.tileSize, wy}),
-                       toScreen({wx + t.tileSize, wy - t.tileSize}),
-                       toScreen({wx, wy - t.tileSize})};
-          // Tiled's flip flags: horizontal, vertical, anti-diagonal. Tiled flips the diagonal
-          // first; swapping corners applies in reverse order, so that swap comes last.
-          if (gid & 0x80000000u) std::swap(c[0], c[1]), std::swap(c[3], c[2]);
-          if (gid & 0x40000000u) std::swap(c[0], c[3]), std::swap(c[1], c[2]);
-          if (gid & 0x20000000u) std::swap(c[1], c[3]);
-          backend.DrawImageRegion(ts->image, sx, sy, ts->tileWidth, ts->tileHeight, c, t.color);
-        }
-      }
-    }
+  const WorldView through(*cam, view);
+  SortDrawList();
+  for (const DrawItem& it : drawList_) {
+    if (it.sprite)
+      DrawSprite(backend, through, *it.sprite);
+    else
+      DrawTiles(backend, through, *it.tiles);
   }
   // The interface goes over the world.
   scene_.ui().Render(backend);
   backend.End();
+}
+
+void RenderWorld::SortDrawList() {
+  // Kept between frames, so a frame allocates nothing once the list has grown.
+  drawList_.clear();
+  drawList_.reserve(sprites_.Size() + tiles_.size());
+  for (SpriteRenderer* s : sprites_.Items()) {
+    if (!s->IsActiveAndEnabled() || !s->sprite || s->color.a <= 0) continue;
+    drawList_.push_back(
+        {s->SortingLayerIndex(), s->sortingOrder, s->gameObject().CreationOrder(), s, nullptr});
+  }
+  for (TileMapRenderer* t : tiles_) {
+    if (!t->IsActiveAndEnabled()) continue;
+    drawList_.push_back(
+        {t->SortingLayerIndex(), t->sortingOrder, t->gameObject().CreationOrder(), nullptr, t});
+  }
+  std::stable_sort(drawList_.begin(), drawList_.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.seq < b.seq;
+  });
 }
 
 }  // namespace hb

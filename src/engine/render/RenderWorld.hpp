@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/SlotList.hpp"
@@ -41,11 +42,23 @@ class RenderWorld {
   size_t SpriteCount() const { return sprites_.Size(); }
 
  private:
+  /// One renderer in the frame's drawing order.
+  struct DrawItem {
+    int layer;
+    int order;
+    uint64_t seq;
+    SpriteRenderer* sprite;
+    TileMapRenderer* tiles;
+  };
+  /// Fills the draw list with what is visible, sorted by layer, order, then creation.
+  void SortDrawList();
+
   Scene& scene_;
   SlotList<SpriteRenderer, &SpriteRenderer::worldSlot_> sprites_;
   std::vector<TileMapRenderer*> tiles_;
   SlotList<Animator, &Animator::worldSlot_> animators_;
   std::vector<FollowCamera*> cameras_;
+  std::vector<DrawItem> drawList_;
 };
 
 }  // namespace hb
