@@ -49,6 +49,56 @@ int PixelsFor(float canvasSize, float pixelsPerUnit) {
   return static_cast<int>(std::min(px, static_cast<float>(FontLibrary::kMaxPixels)));
 }
 
+/// How one draw paints its letters: font, pixel size and colour, and the rim around them.
+struct Pen {
+  const std::string& font;
+  int pixelSize;
+  Color color;
+  float rim;  // pixels; the rim is drawn only when drawRim
+  Color rimColor;
+  bool drawRim;
+};
+
+Pen MakePen(const std::string& font, int pixelSize, Color color, float outlineWidth,
+            Color outlineColor, float ppu) {
+  float rim = std::max(0.0f, outlineWidth) * ppu;
+  if (!std::isfinite(rim)) rim = 0;
+  rim = std::min(rim, 16.0f);
+  Color rimColor = outlineColor;
+  rimColor.a *= color.a;
+  return {font, pixelSize, color, rim, rimColor, rim >= 0.5f && rimColor.a > 0};
+}
+
+/// Upright at the size it was rendered: whole pixels, so the letters are not blurred.
+void SnapUpright(Vec2 (&corners)[4], float runWidth, float fontHeight) {
+  bool upright = std::fabs(corners[0].y - corners[1].y) < 1e-3f &&
+                 std::fabs(corners[0].x - corners[3].x) < 1e-3f &&
+                 std::fabs(corners[1].x - corners[0].x - runWidth) < 1e-2f &&
+                 std::fabs(corners[3].y - corners[0].y - fontHeight) < 1e-2f;
+  if (!upright) return;
+  Vec2 tl{std::round(corners[0].x), std::round(corners[0].y)};
+  corners[0] = tl;
+  corners[1] = {tl.x + runWidth, tl.y};
+  corners[2] = {tl.x + runWidth, tl.y + fontHeight};
+  corners[3] = {tl.x, tl.y + fontHeight};
+}
+
+/// One run of letters: the rim is the same letters drawn eight times around, under the text.
+void DrawRun(RenderBackend& backend, const Pen& pen, const std::string& text,
+             const Vec2 (&corners)[4]) {
+  if (pen.drawRim) {
+    static constexpr float kAround[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                            {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+    for (const auto& d : kAround) {
+      Vec2 shifted[4];
+      for (int k = 0; k < 4; ++k)
+        shifted[k] = {corners[k].x + d[0] * pen.rim, corners[k].y + d[1] * pen.rim};
+      backend.DrawText(pen.font, pen.pixelSize, text, shifted, pen.rimColor);
+    }
+  }
+  backend.DrawText(pen.font, pen.pixelSize, text, corners, pen.color);
+}
+
 }  // namespace
 
 void Text::Draw(RenderBackend& backend, const CanvasView& view, float alpha) {
@@ -62,66 +112,11 @@ void Text::Draw(RenderBackend& backend, const CanvasView& view, float alpha) {
   float ppu = up.Magnitude() * view.PixelsPerUnit();
   if (!(ppu > 1e-6f) || !std::isfinite(ppu)) return;
   float boxW = r.width * ppu, boxH = r.height * ppu;
-
-  TextLayout::Request req;
-  req.fontFile = FontLibrary::FileFor(static_cast<int>(fontStyle));
-  req.text = text;
-  req.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-  req.maxWidth = std::max(boxW, 0.0f);
-  req.lineSpacing = lineSpacing;
-  // Best fit looks for the largest size whose lines fit the box; the layout is kept until
-  // the text, the box or the scale change.
-  Key key{text,
-          req.fontFile,
-          fontSize,
-          lineSpacing,
-          req.wrap,
-          resizeTextForBestFit,
-          resizeTextMinSize,
-          resizeTextMaxSize,
-          boxW,
-          boxH,
-          ppu};
-  if (!cached_ || !(key == key_)) {
-    key_ = key;
-    cached_ = true;
-    int size = fontSize;
-    if (resizeTextForBestFit) {
-      auto fits = [&](int s) {
-        req.pixelSize = PixelsFor(static_cast<float>(s), ppu);
-        if (req.pixelSize <= 0) return true;
-        TextLayout::Result res = TextLayout::Lay(req);
-        if (!res.ok) return true;
-        if (res.HeightOf(res.lines.size()) > boxH + 0.5f) return false;
-        if (res.width > boxW + 0.5f) return false;
-        return !(req.wrap && res.brokeWord);
-      };
-      int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
-      int hi = std::max(lo, resizeTextMaxSize);
-      size = lo;
-      while (lo <= hi) {
-        int mid = lo + (hi - lo) / 2;
-        if (fits(mid)) {
-          size = mid;
-          lo = mid + 1;
-        } else {
-          hi = mid - 1;
-        }
-      }
-    }
-    cachedSize_ = size;
-    req.pixelSize = PixelsFor(static_cast<float>(size), ppu);
-    layout_ = req.pixelSize > 0 ? TextLayout::Lay(req) : TextLayout::Result{};
-  }
+  const std::string& font = FontLibrary::FileFor(static_cast<int>(fontStyle));
+  Relayout(font, boxW, boxH, ppu);
   if (!layout_.ok || layout_.lines.empty()) return;
-  int pixelSize = PixelsFor(static_cast<float>(cachedSize_), ppu);
-  // The rim is the same letters drawn eight times around, under the text itself.
-  float rim = std::max(0.0f, outlineWidth) * ppu;
-  if (!std::isfinite(rim)) rim = 0;
-  rim = std::min(rim, 16.0f);
-  Color rimColor = outlineColor;
-  rimColor.a *= c.a;
-  bool drawRim = rim >= 0.5f && rimColor.a > 0;
+  const Pen pen = MakePen(font, PixelsFor(static_cast<float>(cachedSize_), ppu), c, outlineWidth,
+                          outlineColor, ppu);
 
   size_t n = layout_.lines.size();
   if (verticalOverflow == VerticalWrapMode::Truncate)
@@ -140,31 +135,64 @@ void Text::Draw(RenderBackend& backend, const CanvasView& view, float alpha) {
                          view.ToBackend(m.Apply({left + width, yTop})),
                          view.ToBackend(m.Apply({left + width, yBottom})),
                          view.ToBackend(m.Apply({left, yBottom}))};
-      // Upright at the size it was rendered: whole pixels, so the letters are not blurred.
-      bool upright = std::fabs(corners[0].y - corners[1].y) < 1e-3f &&
-                     std::fabs(corners[0].x - corners[3].x) < 1e-3f &&
-                     std::fabs(corners[1].x - corners[0].x - run.width) < 1e-2f &&
-                     std::fabs(corners[3].y - corners[0].y - layout_.fontHeight) < 1e-2f;
-      if (upright) {
-        Vec2 tl{std::round(corners[0].x), std::round(corners[0].y)};
-        corners[0] = tl;
-        corners[1] = {tl.x + run.width, tl.y};
-        corners[2] = {tl.x + run.width, tl.y + layout_.fontHeight};
-        corners[3] = {tl.x, tl.y + layout_.fontHeight};
-      }
-      if (drawRim) {
-        static constexpr float kAround[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
-                                                {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
-        for (const auto& d : kAround) {
-          Vec2 shifted[4];
-          for (int k = 0; k < 4; ++k)
-            shifted[k] = {corners[k].x + d[0] * rim, corners[k].y + d[1] * rim};
-          backend.DrawText(req.fontFile, pixelSize, run.text, shifted, rimColor);
-        }
-      }
-      backend.DrawText(req.fontFile, pixelSize, run.text, corners, c);
+      SnapUpright(corners, run.width, layout_.fontHeight);
+      DrawRun(backend, pen, run.text, corners);
     }
   }
+}
+
+void Text::Relayout(const std::string& font, float boxW, float boxH, float ppu) {
+  // The layout is kept until the text, the box or the scale change.
+  const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  Key key{text,
+          font,
+          fontSize,
+          lineSpacing,
+          wrap,
+          resizeTextForBestFit,
+          resizeTextMinSize,
+          resizeTextMaxSize,
+          boxW,
+          boxH,
+          ppu};
+  if (cached_ && key == key_) return;
+  key_ = key;
+  cached_ = true;
+  TextLayout::Request req;
+  req.fontFile = font;
+  req.text = text;
+  req.wrap = wrap;
+  req.maxWidth = std::max(boxW, 0.0f);
+  req.lineSpacing = lineSpacing;
+  cachedSize_ = resizeTextForBestFit ? BestFitSize(req, boxW, boxH, ppu) : fontSize;
+  req.pixelSize = PixelsFor(static_cast<float>(cachedSize_), ppu);
+  layout_ = req.pixelSize > 0 ? TextLayout::Lay(req) : TextLayout::Result{};
+}
+
+int Text::BestFitSize(TextLayout::Request& req, float boxW, float boxH, float ppu) const {
+  // The largest size whose lines fit the box, found by halving.
+  auto fits = [&](int s) {
+    req.pixelSize = PixelsFor(static_cast<float>(s), ppu);
+    if (req.pixelSize <= 0) return true;
+    TextLayout::Result res = TextLayout::Lay(req);
+    if (!res.ok) return true;
+    if (res.HeightOf(res.lines.size()) > boxH + 0.5f) return false;
+    if (res.width > boxW + 0.5f) return false;
+    return !(req.wrap && res.brokeWord);
+  };
+  int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
+  int hi = std::max(lo, resizeTextMaxSize);
+  int size = lo;
+  while (lo <= hi) {
+    int mid = lo + (hi - lo) / 2;
+    if (fits(mid)) {
+      size = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return size;
 }
 
 }  // namespace hb

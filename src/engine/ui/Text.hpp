@@ -61,6 +61,12 @@ class Text final : public Graphic {
   void Draw(RenderBackend& backend, const CanvasView& view, float alpha) override;
 
  private:
+  /// Lays the text out again for a box of boxW x boxH pixels at ppu pixels per canvas unit,
+  /// unless the last layout was made for the same.
+  void Relayout(const std::string& font, float boxW, float boxH, float ppu);
+  /// Best fit: the largest size between the minimum and the maximum whose lines fit the box.
+  int BestFitSize(TextLayout::Request& req, float boxW, float boxH, float ppu) const;
+
   /// What the last layout was made for; a draw with the same key reuses it.
   struct Key {
     std::string text;
