@@ -67,13 +67,61 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
   using T = InputEvent::Type;
   switch (e.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      if (e.key.repeat) break;  // a held key is down once
-      std::string name = SDL_GetKeyName(e.key.keysym.sym);
-      if (name.empty()) break;
-      out.push_back(Event(e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, std::move(name)));
+    case SDL_KEYUP:
+      KeyEvent(e, out);
       break;
-    }
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+      MouseEvent(e, out);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      FingerEvent(e, out);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERDEVICEREMOVED:
+      PadEvent(e, out);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        LetGoOfEverything();
+        out.push_back(Event(T::FocusLost));
+      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        out.push_back(Event(T::FocusGained));
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      LetGoOfEverything();
+      out.push_back(Event(T::Background));
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      out.push_back(Event(T::FocusGained));
+      break;
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      out.push_back(Event(T::Quit));
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlEventTranslator::KeyEvent(const SDL_Event& e, std::vector<InputEvent>& out) {
+  if (e.key.repeat) return;  // a held key is down once
+  std::string name = SDL_GetKeyName(e.key.keysym.sym);
+  if (name.empty()) return;
+  out.push_back(Event(e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp,
+                      std::move(name)));
+}
+
+void SdlEventTranslator::MouseEvent(const SDL_Event& e, std::vector<InputEvent>& out) {
+  using T = InputEvent::Type;
+  switch (e.type) {
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       out.push_back(Event(T::MouseMove, {}, 0, Mouse(e.motion.x, e.motion.y)));
@@ -93,22 +141,29 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
       if (v != 0) out.push_back(Event(T::MouseWheel, {}, 0, {}, v));
       break;
     }
-    case SDL_FINGERDOWN:
-      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-      out.push_back(Event(T::TouchDown, {}, FingerDown(e.tfinger.touchId, e.tfinger.fingerId),
-                          FingerPosition(e.tfinger.x, e.tfinger.y)));
+    default:
       break;
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-      const Finger* f = FindFinger(e.tfinger.touchId, e.tfinger.fingerId);
-      if (!f) break;  // went down before we were told, or already cancelled
-      bool up = e.type == SDL_FINGERUP;
-      out.push_back(Event(up ? T::TouchUp : T::TouchMove, {}, f->id,
-                          FingerPosition(e.tfinger.x, e.tfinger.y)));
-      if (up) FingerUp(e.tfinger.touchId, e.tfinger.fingerId);
-      break;
-    }
+  }
+}
+
+void SdlEventTranslator::FingerEvent(const SDL_Event& e, std::vector<InputEvent>& out) {
+  using T = InputEvent::Type;
+  if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
+  const Vec2 at = FingerPosition(e.tfinger.x, e.tfinger.y);
+  if (e.type == SDL_FINGERDOWN) {
+    out.push_back(Event(T::TouchDown, {}, FingerDown(e.tfinger.touchId, e.tfinger.fingerId), at));
+    return;
+  }
+  const Finger* f = FindFinger(e.tfinger.touchId, e.tfinger.fingerId);
+  if (!f) return;  // went down before we were told, or already cancelled
+  bool up = e.type == SDL_FINGERUP;
+  out.push_back(Event(up ? T::TouchUp : T::TouchMove, {}, f->id, at));
+  if (up) FingerUp(e.tfinger.touchId, e.tfinger.fingerId);
+}
+
+void SdlEventTranslator::PadEvent(const SDL_Event& e, std::vector<InputEvent>& out) {
+  using T = InputEvent::Type;
+  switch (e.type) {
     case SDL_CONTROLLERAXISMOTION: {
       const char* name =
           SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis));
@@ -136,46 +191,33 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
       out.push_back(Event(down ? T::PadButtonDown : T::PadButtonUp, name));
       break;
     }
-    case SDL_CONTROLLERDEVICEREMOVED: {
-      // An unplugged controller lets go of what it held, or it would stay held for good.
-      auto it = pads_.find(e.cdevice.which);
-      if (it == pads_.end()) break;
-      for (int b : it->second.buttons)
-        if (const char* name =
-                SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b)))
-          out.push_back(Event(T::PadButtonUp, name));
-      for (int a : it->second.axes)
-        if (const char* name =
-                SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(a)))
-          out.push_back(Event(T::PadAxis, name, 0, {}, 0));
-      pads_.erase(it);
-      break;
-    }
-    case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        // Input lets go of everything; so do we, so nothing is released twice later.
-        fingers_.clear();
-        pads_.clear();
-        out.push_back(Event(T::FocusLost));
-      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-        out.push_back(Event(T::FocusGained));
-      }
-      break;
-    case SDL_APP_WILLENTERBACKGROUND:
-      fingers_.clear();
-      pads_.clear();
-      out.push_back(Event(T::Background));
-      break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      out.push_back(Event(T::FocusGained));
-      break;
-    case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-      out.push_back(Event(T::Quit));
+    case SDL_CONTROLLERDEVICEREMOVED:
+      PadRemoved(e.cdevice.which, out);
       break;
     default:
       break;
   }
+}
+
+void SdlEventTranslator::PadRemoved(int32_t which, std::vector<InputEvent>& out) {
+  // An unplugged controller lets go of what it held, or it would stay held for good.
+  auto it = pads_.find(which);
+  if (it == pads_.end()) return;
+  for (int b : it->second.buttons)
+    if (const char* name =
+            SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b)))
+      out.push_back(Event(InputEvent::Type::PadButtonUp, name));
+  for (int a : it->second.axes)
+    if (const char* name =
+            SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(a)))
+      out.push_back(Event(InputEvent::Type::PadAxis, name, 0, {}, 0));
+  pads_.erase(it);
+}
+
+void SdlEventTranslator::LetGoOfEverything() {
+  // Input lets go of everything; so do we, so nothing is released twice later.
+  fingers_.clear();
+  pads_.clear();
 }
 
 }  // namespace hb

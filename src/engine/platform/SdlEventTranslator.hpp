@@ -35,6 +35,16 @@ class SdlEventTranslator {
     std::unordered_set<int> buttons;
     std::unordered_set<int> axes;  // axes away from rest
   };
+  void KeyEvent(const SDL_Event& e, std::vector<InputEvent>& out);
+  /// Mouse motion, buttons 1-3 and the wheel, but for what SDL makes up from touches.
+  void MouseEvent(const SDL_Event& e, std::vector<InputEvent>& out);
+  void FingerEvent(const SDL_Event& e, std::vector<InputEvent>& out);
+  /// Controller axes and buttons, and the release of what an unplugged controller held.
+  void PadEvent(const SDL_Event& e, std::vector<InputEvent>& out);
+  void PadRemoved(int32_t which, std::vector<InputEvent>& out);
+  /// Forgets the fingers and controller state when the game loses focus or goes to the
+  /// background.
+  void LetGoOfEverything();
   Vec2 Mouse(int x, int y) const;
   Vec2 FingerPosition(float x, float y) const;
   /// Finger ids are small numbers, reused once lifted, so they never meet the mouse's -1.
