@@ -162,6 +162,70 @@ bool ParseFloat(std::string_view token, StoreValue& out, std::string& error) {
   return true;
 }
 
+/// The end line "end COUNT CRC": the count must match the entries read and the checksum the
+/// bytes before the line.
+bool CheckEndLine(std::string_view line, std::string_view before, std::size_t entries,
+                  std::string& error) {
+  const std::string_view rest = line.substr(4);
+  const std::size_t space = rest.find(' ');
+  std::uint32_t stored = 0;
+  unsigned long long count = 0;
+  const std::string_view countText = rest.substr(0, space);
+  const auto [ptr, ec] =
+      std::from_chars(countText.data(), countText.data() + countText.size(), count);
+  if (space == std::string_view::npos || ec != std::errc() ||
+      ptr != countText.data() + countText.size() || !ParseHex8(rest.substr(space + 1), stored)) {
+    error = "bad end line '" + Preview(line) + "'";
+    return false;
+  }
+  if (count != entries) {
+    error = "the end line counts " + std::to_string(count) + " entries but the file holds " +
+            std::to_string(entries) + ": lines are missing or extra";
+    return false;
+  }
+  const std::uint32_t actual = Crc32::Of(before);
+  if (actual != stored) {
+    error = "checksum mismatch (the end line says ";
+    AppendHex8(error, stored);
+    error += ", the content gives ";
+    AppendHex8(error, actual);
+    error += "): the file was altered or damaged";
+    return false;
+  }
+  return true;
+}
+
+/// One entry line "i KEY VALUE" or "f KEY VALUE" into entries; a key seen before is an error.
+/// `key` is scratch space kept between lines.
+bool ReadEntry(std::string_view line, std::string& key, StoreMap& entries, std::string& error) {
+  if (line.size() < 2 || (line[0] != 'i' && line[0] != 'f') || line[1] != ' ') {
+    error = "expected 'i <key> <value>', 'f <key> <value>' or the end line, found '" +
+            Preview(line) + "'";
+    return false;
+  }
+  const std::string_view rest = line.substr(2);
+  const std::size_t space = rest.rfind(' ');
+  if (space == std::string_view::npos) {
+    error = "missing value in '" + Preview(line) + "'";
+    return false;
+  }
+  if (!UnescapeKey(rest.substr(0, space), key, error)) return false;
+  if (key.size() > StoreFile::kMaxKeyBytes) {
+    error = "the key is " + std::to_string(key.size()) + " bytes, over the limit of " +
+            std::to_string(StoreFile::kMaxKeyBytes);
+    return false;
+  }
+  StoreValue value = StoreValue::FromInt(0);
+  const std::string_view valueText = rest.substr(space + 1);
+  if (!(line[0] == 'i' ? ParseInt(valueText, value, error) : ParseFloat(valueText, value, error)))
+    return false;
+  if (!entries.emplace(key, value).second) {
+    error = "the key '" + Preview(key) + "' appears twice";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string StoreFile::EscapeKey(std::string_view key) {
@@ -264,31 +328,8 @@ StoreFile::ParseResult StoreFile::Parse(std::string_view text) {
     }
 
     if (line.starts_with("end ")) {
-      const std::string_view rest = line.substr(4);
-      const std::size_t space = rest.find(' ');
-      std::uint32_t stored = 0;
-      unsigned long long count = 0;
-      const std::string_view countText = rest.substr(0, space);
-      const auto [ptr, ec] =
-          std::from_chars(countText.data(), countText.data() + countText.size(), count);
-      if (space == std::string_view::npos || ec != std::errc() ||
-          ptr != countText.data() + countText.size() ||
-          !ParseHex8(rest.substr(space + 1), stored)) {
-        return fail("bad end line '" + Preview(line) + "'");
-      }
-      if (count != result.entries.size()) {
-        return fail("the end line counts " + std::to_string(count) +
-                    " entries but the file holds " + std::to_string(result.entries.size()) +
-                    ": lines are missing or extra");
-      }
-      const std::uint32_t actual = Crc32::Of(text.substr(0, lineStart));
-      if (actual != stored) {
-        std::string message = "checksum mismatch (the end line says ";
-        AppendHex8(message, stored);
-        message += ", the content gives ";
-        AppendHex8(message, actual);
-        return fail(message + "): the file was altered or damaged");
-      }
+      if (!CheckEndLine(line, text.substr(0, lineStart), result.entries.size(), error))
+        return fail(error);
       if (pos != text.size()) {
         ++lineNo;
         return fail("data after the end line");
@@ -296,28 +337,7 @@ StoreFile::ParseResult StoreFile::Parse(std::string_view text) {
       result.ok = true;
       return result;
     }
-
-    if (line.size() < 2 || (line[0] != 'i' && line[0] != 'f') || line[1] != ' ') {
-      return fail("expected 'i <key> <value>', 'f <key> <value>' or the end line, found '" +
-                  Preview(line) + "'");
-    }
-    const std::string_view rest = line.substr(2);
-    const std::size_t space = rest.rfind(' ');
-    if (space == std::string_view::npos) return fail("missing value in '" + Preview(line) + "'");
-    if (!UnescapeKey(rest.substr(0, space), key, error)) return fail(error);
-    if (key.size() > kMaxKeyBytes) {
-      return fail("the key is " + std::to_string(key.size()) + " bytes, over the limit of " +
-                  std::to_string(kMaxKeyBytes));
-    }
-    StoreValue value = StoreValue::FromInt(0);
-    const std::string_view valueText = rest.substr(space + 1);
-    if (!(line[0] == 'i' ? ParseInt(valueText, value, error)
-                         : ParseFloat(valueText, value, error))) {
-      return fail(error);
-    }
-    if (!result.entries.emplace(key, value).second) {
-      return fail("the key '" + Preview(key) + "' appears twice");
-    }
+    if (!ReadEntry(line, key, result.entries, error)) return fail(error);
   }
   ++lineNo;
   return fail(lineNo == 1 ? "the file is empty" : "no end line: the file was cut short");
