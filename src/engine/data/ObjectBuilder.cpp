@@ -160,29 +160,9 @@ GameObject* ObjectBuilder::Build(Scene& scene, const Json& node, LoadContext& ct
     } else if (key == "transform") {
       LocalPlacement::Read(value, ctx).ApplyTo(o->transform());
     } else if (key == "components") {
-      if (!value.is_object()) ctx.Expected("an object of components { \"Type\": {...} }", value);
-      for (auto& [type, fields] : value.items()) {
-        if (IsComment(type)) continue;
-        ctx.field.clear();
-        Component* c = ComponentFor(*o, type, ctx, true);
-        if (!fields.is_object()) ctx.Expected("an object of fields", fields);
-        for (auto& [field, v] : fields.items()) {
-          if (IsComment(field)) continue;
-          SetField(*c, field, v, ctx);
-        }
-        ctx.field.clear();
-      }
+      BuildComponents(*o, value, ctx);
     } else if (key == "children") {
-      if (!value.is_array()) ctx.Expected("a list of child objects", value);
-      if (ctx.depth >= kMaxDepth)
-        ctx.Fail("objects nested deeper than " + std::to_string(kMaxDepth));
-      std::string self = ctx.object;
-      ++ctx.depth;
-      for (const Json& child : value) {
-        Build(scene, child, ctx, o);
-        ctx.object = self;
-      }
-      --ctx.depth;
+      BuildChildren(scene, *o, value, ctx);
     } else {
       ctx.Fail("unknown key (known: name, tag, layer, active, transform, components, children)");
     }
@@ -191,6 +171,35 @@ GameObject* ObjectBuilder::Build(Scene& scene, const Json& node, LoadContext& ct
   ctx.component.clear();
   ctx.field.clear();
   return o;
+}
+
+void ObjectBuilder::BuildComponents(GameObject& o, const Json& components, LoadContext& ctx) {
+  if (!components.is_object())
+    ctx.Expected("an object of components { \"Type\": {...} }", components);
+  for (auto& [type, fields] : components.items()) {
+    if (IsComment(type)) continue;
+    ctx.field.clear();
+    Component* c = ComponentFor(o, type, ctx, true);
+    if (!fields.is_object()) ctx.Expected("an object of fields", fields);
+    for (auto& [field, v] : fields.items()) {
+      if (IsComment(field)) continue;
+      SetField(*c, field, v, ctx);
+    }
+    ctx.field.clear();
+  }
+}
+
+void ObjectBuilder::BuildChildren(Scene& scene, GameObject& o, const Json& children,
+                                  LoadContext& ctx) {
+  if (!children.is_array()) ctx.Expected("a list of child objects", children);
+  if (ctx.depth >= kMaxDepth) ctx.Fail("objects nested deeper than " + std::to_string(kMaxDepth));
+  std::string self = ctx.object;
+  ++ctx.depth;
+  for (const Json& child : children) {
+    Build(scene, child, ctx, &o);
+    ctx.object = self;
+  }
+  --ctx.depth;
 }
 
 }  // namespace hb

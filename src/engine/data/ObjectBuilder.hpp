@@ -45,6 +45,12 @@ class ObjectBuilder {
     static LocalPlacement Read(const Json& t, LoadContext& ctx);  // throws DataError
     void ApplyTo(Transform& t) const;
   };
+
+ private:
+  /// A node's "components": each type with its fields.
+  static void BuildComponents(GameObject& o, const Json& components, LoadContext& ctx);
+  /// A node's "children", nested no deeper than the bound.
+  static void BuildChildren(Scene& scene, GameObject& o, const Json& children, LoadContext& ctx);
 };
 
 }  // namespace hb
