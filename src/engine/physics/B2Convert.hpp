@@ -38,5 +38,9 @@ inline Collider2D* ColliderOf(b2Fixture* f) {
 inline Rigidbody2D* BodyOf(b2Body* b) {
   return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
 }
+/// A body's velocity at its origin; zero where there is no body yet.
+inline Vec2 VelocityOf(const b2Body* b) {
+  return b ? FromB2(b->GetLinearVelocity()) : Vec2{};
+}
 
 }  // namespace hb::b2c

@@ -11,7 +11,7 @@
 namespace hb {
 
 Collider2D::~Collider2D() {
-  if (world) world->ForgetCollider(*this);
+  if (world_) world_->ForgetCollider(*this);
 }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
@@ -35,11 +35,11 @@ void Collider2D::OnEnable() {
 }
 
 void Collider2D::OnDisable() {
-  if (world) world->ColliderStateChanged(*this);
+  if (world_) world_->ColliderStateChanged(*this);
 }
 
 void Collider2D::OnDestroy() {
-  if (world) world->RemoveCollider(*this);
+  if (world_) world_->RemoveCollider(*this);
 }
 
 void Collider2D::AppendShapeKey(std::vector<float>& out) const {

@@ -51,31 +51,40 @@ class Collider2D : public Component {
   /// a circle.
   virtual const std::vector<std::vector<Vec2>>& ConvexPieces() const;
 
-  // Kept by the physics world; game code leaves these alone.
-  std::vector<b2Fixture*> fixtures;
-  b2Body* ownBody = nullptr;  // a static body made for a collider with no Rigidbody2D
-  Rigidbody2D* boundBody = nullptr;
-  uint64_t builtVersion = ~0ull;  // the transform's ChainVersion when the fixtures were checked
-  bool registered = false;
-  PhysicsWorld* world = nullptr;  // the world it is registered with (cleared when that goes)
-  uint32_t physicsId = 0;         // registration order: fixes the order of contact events
-  uint32_t slot = 0;              // index in the world's list
-  b2Body* fixtureBody = nullptr;  // the body the fixtures hang on
-  const void* bodyKey = nullptr;  // colliders with one key never touch (one body or object)
-  bool live = false;              // takes part in contacts this step (cached for the step)
-  bool builtTrigger = false;      // isTrigger as the fixtures know it
-  int builtLayer = -1;            // the object's layer as the fixtures know it
-  bool needsAttach = true;        // find the body again before the next step
-  bool needsRebuild = true;       // rebuild the fixtures before the next step
-  uint64_t chainSignature = 0;    // the parent chain when the body was found
-  Affine2 builtPlacement;         // collider-to-body map the fixtures were built with
-  ShapeKey builtShape;            // shape key and offset the fixtures were built with
+ private:
+  // Kept by the physics world and its helpers; nothing else reads or writes them.
+  friend class PhysicsWorld;
+  friend class BodySync;
+  friend class FixtureSync;
+  friend class ContactFilter;
+  friend class ContactTracker;
+  friend class ProjectileSweep;
+  friend class NearestRayHit;
+  friend class Liveness;
+  std::vector<b2Fixture*> fixtures_;
+  b2Body* ownBody_ = nullptr;  // a static body made for a collider with no Rigidbody2D
+  Rigidbody2D* boundBody_ = nullptr;
+  uint64_t builtVersion_ = ~0ull;  // the transform's ChainVersion when the fixtures were checked
+  bool registered_ = false;
+  PhysicsWorld* world_ = nullptr;  // the world it is registered with (cleared when that goes)
+  uint32_t physicsId_ = 0;         // registration order: fixes the order of contact events
+  uint32_t slot_ = 0;              // index in the world's list
+  b2Body* fixtureBody_ = nullptr;  // the body the fixtures hang on
+  const void* bodyKey_ = nullptr;  // colliders with one key never touch (one body or object)
+  bool stepLive_ = false;          // takes part in contacts this step (cached for the step)
+  bool builtTrigger_ = false;      // isTrigger as the fixtures know it
+  int builtLayer_ = -1;            // the object's layer as the fixtures know it
+  bool needsAttach_ = true;        // find the body again before the next step
+  bool needsRebuild_ = true;       // rebuild the fixtures before the next step
+  uint64_t chainSignature_ = 0;    // the parent chain when the body was found
+  Affine2 builtPlacement_;         // collider-to-body map the fixtures were built with
+  ShapeKey builtShape_;            // shape key and offset the fixtures were built with
   /// The other sides of its contacts in progress (ended at once when it is removed).
   struct Partner {
     Collider2D* other;
     bool trigger;
   };
-  std::vector<Partner> partners;
+  std::vector<Partner> partners_;
 
  protected:
   /// Cached corners for the base implementation of ConvexPieces.

@@ -9,9 +9,9 @@ bool ContactFilter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
   // Only cached state: this runs inside the step, where game objects are not to be asked.
   const Collider2D* a = b2c::ColliderOf(fa);
   const Collider2D* b = b2c::ColliderOf(fb);
-  if (!a || !b || a == b || !a->live || !b->live) return false;
-  if (a->builtTrigger || b->builtTrigger || a->bodyKey == b->bodyKey) return false;
-  return !layers_.Ignored(a->builtLayer, b->builtLayer);
+  if (!a || !b || a == b || !a->stepLive_ || !b->stepLive_) return false;
+  if (a->builtTrigger_ || b->builtTrigger_ || a->bodyKey_ == b->bodyKey_) return false;
+  return !layers_.Ignored(a->builtLayer_, b->builtLayer_);
 }
 
 }  // namespace hb

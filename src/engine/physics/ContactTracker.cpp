@@ -11,26 +11,19 @@
 #include "engine/physics/ShapeOverlap.hpp"
 
 namespace hb {
-namespace {
-
-Vec2 CentreVelocity(const Collider2D& c) {
-  return c.fixtureBody ? b2c::FromB2(c.fixtureBody->GetLinearVelocity()) : Vec2{};
-}
-
-}  // namespace
 
 ContactTracker::Pair ContactTracker::MakePair(Collider2D* x, Collider2D* y, bool trigger) {
-  if (y->physicsId < x->physicsId) std::swap(x, y);
-  return {(static_cast<uint64_t>(x->physicsId) << 32) | y->physicsId, x, y, trigger};
+  if (y->physicsId_ < x->physicsId_) std::swap(x, y);
+  return {(static_cast<uint64_t>(x->physicsId_) << 32) | y->physicsId_, x, y, trigger};
 }
 
 void ContactTracker::Link(const Pair& p) {
-  p.a->partners.push_back({p.b, p.trigger});
-  p.b->partners.push_back({p.a, p.trigger});
+  p.a->partners_.push_back({p.b, p.trigger});
+  p.b->partners_.push_back({p.a, p.trigger});
 }
 
 void ContactTracker::Unlink(Collider2D& c, const Collider2D& other) {
-  auto& list = c.partners;
+  auto& list = c.partners_;
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i].other == &other) {
       list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
@@ -57,14 +50,14 @@ void ContactTracker::FindSolids() {
     if (!k->IsTouching() || !k->IsEnabled()) continue;
     Collider2D* a = b2c::ColliderOf(k->GetFixtureA());
     Collider2D* b = b2c::ColliderOf(k->GetFixtureB());
-    if (!a || !b || a == b || !a->live || !b->live) continue;
+    if (!a || !b || a == b || !a->stepLive_ || !b->stepLive_) continue;
     now_.push_back({MakePair(a, b, false), k, false});
   }
 }
 
 void ContactTracker::FindTriggers(const std::vector<Collider2D*>& triggers, SweepGrid& grid) {
   for (Collider2D* t : triggers) {
-    for (b2Fixture* f : t->fixtures) {
+    for (b2Fixture* f : t->fixtures_) {
       const b2Transform& xf = f->GetBody()->GetTransform();
       b2AABB box;
       f->GetShape()->ComputeAABB(&box, xf, 0);
@@ -72,10 +65,10 @@ void ContactTracker::FindTriggers(const std::vector<Collider2D*>& triggers, Swee
       grid.Query(box, found_);
       for (b2Fixture* g : found_) {
         Collider2D* o = b2c::ColliderOf(g);
-        if (!o || o == t || !o->live || o->bodyKey == t->bodyKey) continue;
+        if (!o || o == t || !o->stepLive_ || o->bodyKey_ == t->bodyKey_) continue;
         // Two triggers find each other; the one registered first reports the pair.
-        if (o->builtTrigger && o->physicsId < t->physicsId) continue;
-        if (layers_.Ignored(t->builtLayer, o->builtLayer)) continue;
+        if (o->builtTrigger_ && o->physicsId_ < t->physicsId_) continue;
+        if (layers_.Ignored(t->builtLayer_, o->builtLayer_)) continue;
         if (ShapeOverlap::Test(*f->GetShape(), xf, *g->GetShape(), g->GetBody()->GetTransform()))
           now_.push_back({MakePair(t, o, true), nullptr, false});
       }
@@ -89,10 +82,10 @@ void ContactTracker::AddProjectiles(const std::vector<ProjectileSweep::Touch>& t
 }
 
 bool ContactTracker::StillOverlaps(const Pair& p) const {
-  if (p.a->bodyKey == p.b->bodyKey || layers_.Ignored(p.a->builtLayer, p.b->builtLayer))
+  if (p.a->bodyKey_ == p.b->bodyKey_ || layers_.Ignored(p.a->builtLayer_, p.b->builtLayer_))
     return false;
-  for (b2Fixture* fa : p.a->fixtures)
-    for (b2Fixture* fb : p.b->fixtures)
+  for (b2Fixture* fa : p.a->fixtures_)
+    for (b2Fixture* fb : p.b->fixtures_)
       if (ShapeOverlap::Test(*fa->GetShape(), fa->GetBody()->GetTransform(), *fb->GetShape(),
                              fb->GetBody()->GetTransform()))
         return true;
@@ -129,7 +122,7 @@ void ContactTracker::Update(const std::vector<Collider2D*>& triggers,
       tracked_[keep++] = p;
       continue;
     }
-    if (!t && (!p.a->live || !p.b->live) && StillOverlaps(p)) {
+    if (!t && (!p.a->stepLive_ || !p.b->stepLive_) && StillOverlaps(p)) {
       tracked_[keep++] = p;  // silent while a side is switched off, until the overlap ends
       continue;
     }
@@ -157,11 +150,12 @@ void ContactTracker::SolidData(const Pair& p, const Touch* t, Event& e) const {
     e.point = s.point;
     e.normal = own ? s.normal : -s.normal;
     e.relativeVelocity = e.phase == Phase::Begin ? (own ? s.relativeVelocity : -s.relativeVelocity)
-                                                 : CentreVelocity(*p.a) - CentreVelocity(*p.b);
+                                                 : b2c::VelocityOf(p.a->fixtureBody_) -
+                                                       b2c::VelocityOf(p.b->fixtureBody_);
     return;
   }
   if (!t || !t->contact) {
-    e.relativeVelocity = CentreVelocity(*p.a) - CentreVelocity(*p.b);
+    e.relativeVelocity = b2c::VelocityOf(p.a->fixtureBody_) - b2c::VelocityOf(p.b->fixtureBody_);
     return;
   }
   b2Contact* k = t->contact;
@@ -197,7 +191,7 @@ void ContactTracker::AddRecipients(const Collider2D& c, uint8_t call,
   };
   const GameObject& own = c.gameObject();
   add(own);
-  if (c.boundBody && &c.boundBody->gameObject() != &own) add(c.boundBody->gameObject());
+  if (c.boundBody_ && &c.boundBody_->gameObject() != &own) add(c.boundBody_->gameObject());
 }
 
 void ContactTracker::Buffer(const Staged& s) {
@@ -280,12 +274,12 @@ void ContactTracker::Dispatch() {
 }
 
 void ContactTracker::Drop(Collider2D& c, bool notify) {
-  if (c.partners.empty()) return;
-  std::vector<Collider2D::Partner> gone = std::move(c.partners);
-  c.partners.clear();
+  if (c.partners_.empty()) return;
+  std::vector<Collider2D::Partner> gone = std::move(c.partners_);
+  c.partners_.clear();
   for (const Collider2D::Partner& p : gone) Unlink(*p.other, c);
   // Kept sorted, for Stale's binary search.
-  dropped_.insert(std::upper_bound(dropped_.begin(), dropped_.end(), c.physicsId), c.physicsId);
+  dropped_.insert(std::upper_bound(dropped_.begin(), dropped_.end(), c.physicsId_), c.physicsId_);
   std::vector<Handle<Component>> to;
   for (const Collider2D::Partner& p : gone) {
     Collider2D& other = *p.other;
@@ -293,7 +287,7 @@ void ContactTracker::Drop(Collider2D& c, bool notify) {
     if (!notify || Liveness::BeingRemoved(other)) continue;
     to.clear();
     AddRecipients(other, CallBit(Phase::End, p.trigger), to);
-    Vec2 rel = CentreVelocity(other) - CentreVelocity(c);
+    Vec2 rel = b2c::VelocityOf(other.fixtureBody_) - b2c::VelocityOf(c.fixtureBody_);
     Handle<Collider2D> self(&c), them(&other);
     for (auto& h : to) {
       if (!self.Get() || !them.Get()) break;
@@ -304,7 +298,7 @@ void ContactTracker::Drop(Collider2D& c, bool notify) {
 
 void ContactTracker::Clear() {
   for (const Pair& p : tracked_)
-    if (!Stale(p)) p.a->partners.clear(), p.b->partners.clear();
+    if (!Stale(p)) p.a->partners_.clear(), p.b->partners_.clear();
   tracked_.clear();
   dropped_.clear();
   now_.clear();

@@ -55,37 +55,37 @@ Affine2 FixtureSync::Relative(const Transform& collider, const Transform& frame)
 }
 
 void FixtureSync::DestroyFixtures(Collider2D& c) {
-  if (c.fixtureBody)
-    for (b2Fixture* f : c.fixtures) c.fixtureBody->DestroyFixture(f);
-  c.fixtures.clear();
-  if (c.fixtureBody && c.boundBody && c.fixtureBody == c.boundBody->body)
-    c.boundBody->massDirty = c.boundBody->reachDirty = true;
-  c.fixtureBody = nullptr;
+  if (c.fixtureBody_)
+    for (b2Fixture* f : c.fixtures_) c.fixtureBody_->DestroyFixture(f);
+  c.fixtures_.clear();
+  if (c.fixtureBody_ && c.boundBody_ && c.fixtureBody_ == c.boundBody_->body_)
+    c.boundBody_->massDirty_ = c.boundBody_->reachDirty_ = true;
+  c.fixtureBody_ = nullptr;
 }
 
 void FixtureSync::Attach(Collider2D& c) {
   // A body coming flags the colliders below it, a body going the colliders on it; otherwise
   // only a new chain of parents can change which body a collider hangs on.
   uint64_t sig = ChainSignature(c.transform());
-  if (!c.needsAttach && c.chainSignature == sig) return;
-  c.needsAttach = false;
-  c.chainSignature = sig;
+  if (!c.needsAttach_ && c.chainSignature_ == sig) return;
+  c.needsAttach_ = false;
+  c.chainSignature_ = sig;
   Rigidbody2D* rb = PhysicsWorld::FindBody(c);
-  if (rb == c.boundBody && (rb || c.ownBody)) return;
+  if (rb == c.boundBody_ && (rb || c.ownBody_)) return;
   DestroyFixtures(c);
-  if (c.boundBody) {
-    auto& list = c.boundBody->attached;
+  if (c.boundBody_) {
+    auto& list = c.boundBody_->attached_;
     list.erase(std::remove(list.begin(), list.end(), &c), list.end());
   }
-  c.boundBody = rb;
+  c.boundBody_ = rb;
   if (rb) {
-    rb->attached.push_back(&c);
-    if (c.ownBody) {
-      world_.DestroyBody(c.ownBody);
-      c.ownBody = nullptr;
+    rb->attached_.push_back(&c);
+    if (c.ownBody_) {
+      world_.DestroyBody(c.ownBody_);
+      c.ownBody_ = nullptr;
     }
   }
-  c.needsRebuild = true;
+  c.needsRebuild_ = true;
 }
 
 void FixtureSync::Prepare(Collider2D& c, uint32_t changedLayers) {
@@ -94,51 +94,51 @@ void FixtureSync::Prepare(Collider2D& c, uint32_t changedLayers) {
   bool live = Liveness::ColliderLive(c);
   b2Body* target = nullptr;
   const Transform* frame = &own;
-  if (c.boundBody) {
-    target = c.boundBody->body;  // made by the body pass just before
-    frame = &c.boundBody->transform();
+  if (c.boundBody_) {
+    target = c.boundBody_->body_;  // made by the body pass just before
+    frame = &c.boundBody_->transform();
   } else {
-    if (!c.ownBody) {
+    if (!c.ownBody_) {
       b2BodyDef def;
       def.type = b2_staticBody;
       FramePlacement(own, def.position, def.angle);
       def.enabled = live;
-      c.ownBody = world_.CreateBody(&def);
-      c.builtVersion = own.ChainVersion();
-      c.needsRebuild = true;
+      c.ownBody_ = world_.CreateBody(&def);
+      c.builtVersion_ = own.ChainVersion();
+      c.needsRebuild_ = true;
     }
-    target = c.ownBody;
+    target = c.ownBody_;
   }
   if (!target) return;
-  c.bodyKey = c.boundBody ? static_cast<const void*>(c.boundBody)
-                          : static_cast<const void*>(&c.gameObject());
+  c.bodyKey_ = c.boundBody_ ? static_cast<const void*>(c.boundBody_)
+                            : static_cast<const void*>(&c.gameObject());
 
   key_.clear();
   c.AppendShapeKey(key_);
   key_.push_back(c.offset.x);
   key_.push_back(c.offset.y);
   uint64_t version = own.ChainVersion();
-  bool shapeEdited = !c.builtShape.Equals(key_) || c.isTrigger != c.builtTrigger;
-  if (version != c.builtVersion || shapeEdited || c.needsRebuild || c.fixtureBody != target) {
-    if (c.ownBody && version != c.builtVersion) {
+  bool shapeEdited = !c.builtShape_.Equals(key_) || c.isTrigger != c.builtTrigger_;
+  if (version != c.builtVersion_ || shapeEdited || c.needsRebuild_ || c.fixtureBody_ != target) {
+    if (c.ownBody_ && version != c.builtVersion_) {
       b2Vec2 p;
       float a;
-      if (FramePlacement(own, p, a)) c.ownBody->SetTransform(p, a);
+      if (FramePlacement(own, p, a)) c.ownBody_->SetTransform(p, a);
     }
-    c.builtVersion = version;
+    c.builtVersion_ = version;
     Affine2 placement = Relative(own, *frame);
-    if (shapeEdited || c.needsRebuild || c.fixtureBody != target ||
-        !Near(placement, c.builtPlacement))
+    if (shapeEdited || c.needsRebuild_ || c.fixtureBody_ != target ||
+        !Near(placement, c.builtPlacement_))
       Rebuild(c, *target, placement);
   }
 
   int layer = c.gameObject().Layer();
   bool layerPairsChanged = LayerMatrix::Valid(layer) && (changedLayers & (1u << layer));
-  if (live != c.live || layer != c.builtLayer || layerPairsChanged) {
-    c.live = live;
-    c.builtLayer = layer;
-    if (c.ownBody && c.ownBody->IsEnabled() != live) c.ownBody->SetEnabled(live);
-    for (b2Fixture* f : c.fixtures) f->Refilter();
+  if (live != c.stepLive_ || layer != c.builtLayer_ || layerPairsChanged) {
+    c.stepLive_ = live;
+    c.builtLayer_ = layer;
+    if (c.ownBody_ && c.ownBody_->IsEnabled() != live) c.ownBody_->SetEnabled(live);
+    for (b2Fixture* f : c.fixtures_) f->Refilter();
   }
 }
 
@@ -154,18 +154,18 @@ void FixtureSync::Rebuild(Collider2D& c, b2Body& target, const Affine2& placemen
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   for (const b2PolygonShape& s : shapes_.polygons) {
     def.shape = &s;
-    c.fixtures.push_back(target.CreateFixture(&def));
+    c.fixtures_.push_back(target.CreateFixture(&def));
   }
   if (shapes_.hasCircle) {
     def.shape = &shapes_.circle;
-    c.fixtures.push_back(target.CreateFixture(&def));
+    c.fixtures_.push_back(target.CreateFixture(&def));
   }
-  c.fixtureBody = &target;
-  c.builtPlacement = placement;
-  c.builtShape.Assign(key_);
-  c.builtTrigger = c.isTrigger;
-  c.needsRebuild = false;
-  if (c.boundBody) c.boundBody->massDirty = c.boundBody->reachDirty = true;
+  c.fixtureBody_ = &target;
+  c.builtPlacement_ = placement;
+  c.builtShape_.Assign(key_);
+  c.builtTrigger_ = c.isTrigger;
+  c.needsRebuild_ = false;
+  if (c.boundBody_) c.boundBody_->massDirty_ = c.boundBody_->reachDirty_ = true;
   // Box2D does not wake a body for a new fixture; sleeping is off, but stay explicit.
   if (target.GetType() != b2_staticBody) target.SetAwake(true);
 }

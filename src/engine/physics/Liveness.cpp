@@ -22,7 +22,7 @@ bool Liveness::BodyLive(const Rigidbody2D& rb) {
 
 bool Liveness::ColliderLive(const Collider2D& c) {
   return c.IsActiveAndEnabled() && !BeingRemoved(c.gameObject()) &&
-         (!c.boundBody || BodyLive(*c.boundBody));
+         (!c.boundBody_ || BodyLive(*c.boundBody_));
 }
 
 bool Liveness::ReceivesContacts(const Component& c, uint8_t call) {

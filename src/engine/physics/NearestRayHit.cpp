@@ -9,7 +9,7 @@ namespace hb {
 float NearestRayHit::ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) {
   Collider2D* c = b2c::ColliderOf(f);
   if (!c || !Liveness::ColliderLive(*c) || (c->isTrigger && !triggers_)) return -1.0f;  // skip
-  if (hit && (frac > fraction || (frac == fraction && c->physicsId > hit->physicsId)))
+  if (hit && (frac > fraction || (frac == fraction && c->physicsId_ > hit->physicsId_)))
     return fraction;
   hit = c;
   fraction = frac;

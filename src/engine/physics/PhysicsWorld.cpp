@@ -34,12 +34,6 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 10;
 
-void SortById(std::vector<Collider2D*>& list) {
-  std::sort(list.begin(), list.end(),
-            [](const Collider2D* a, const Collider2D* b) { return a->physicsId < b->physicsId; });
-  list.erase(std::unique(list.begin(), list.end()), list.end());
-}
-
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -58,7 +52,7 @@ struct PhysicsWorld::Impl {
     std::unordered_set<b2Body*> dying(doomedBodies.begin(), doomedBodies.end());
     for (auto& [body, fixture] : doomedFixtures) {
       if (dying.count(body)) continue;  // goes with its body
-      if (Rigidbody2D* rb = b2c::BodyOf(body)) rb->massDirty = rb->reachDirty = true;
+      if (Rigidbody2D* rb = b2c::BodyOf(body)) rb->massDirty_ = rb->reachDirty_ = true;
       body->DestroyFixture(fixture);
     }
     for (b2Body* b : doomedBodies) b->GetWorld()->DestroyBody(b);
@@ -83,7 +77,7 @@ struct PhysicsWorld::Impl {
       if (out != i) {
         list[out] = list[i];
         parked[out] = parked[i];
-        list[out]->slot = static_cast<uint32_t>(out);
+        list[out]->slot_ = static_cast<uint32_t>(out);
       }
       ++out;
     }
@@ -97,52 +91,60 @@ struct PhysicsWorld::Impl {
   static bool Parkable(const Component& c) { return !c.IsActiveAndEnabled(); }
 
   void Unregister(Rigidbody2D& rb) {
-    if (!rb.registered) return;
-    for (Collider2D* c : rb.attached) {
+    if (!rb.registered_) return;
+    for (Collider2D* c : rb.attached_) {
       // Their fixtures go down with the body; they find another one before the next step.
-      for (b2Fixture* f : c->fixtures) f->GetUserData().pointer = 0;
-      c->fixtures.clear();
-      c->fixtureBody = nullptr;
-      c->boundBody = nullptr;
-      c->needsAttach = true;
-      c->needsRebuild = true;
+      for (b2Fixture* f : c->fixtures_) f->GetUserData().pointer = 0;
+      c->fixtures_.clear();
+      c->fixtureBody_ = nullptr;
+      c->boundBody_ = nullptr;
+      c->needsAttach_ = true;
+      c->needsRebuild_ = true;
     }
-    rb.attached.clear();
-    if (rb.body) {
-      rb.body->GetUserData().pointer = 0;
-      doomedBodies.push_back(rb.body);
-      rb.body = nullptr;
+    rb.attached_.clear();
+    if (rb.body_) {
+      rb.body_->GetUserData().pointer = 0;
+      doomedBodies.push_back(rb.body_);
+      rb.body_ = nullptr;
     }
-    bodies[rb.slot] = nullptr;
+    bodies[rb.slot_] = nullptr;
     holes = true;
-    rb.registered = false;
-    rb.world = nullptr;
-    rb.live = false;
+    rb.registered_ = false;
+    rb.world_ = nullptr;
+    rb.stepLive_ = false;
   }
 
   void Unregister(Collider2D& c, bool notify) {
-    if (!c.registered) return;
+    if (!c.registered_) return;
     tracker.Drop(c, notify);
-    for (b2Fixture* f : c.fixtures) {
+    for (b2Fixture* f : c.fixtures_) {
       f->GetUserData().pointer = 0;
-      doomedFixtures.emplace_back(c.fixtureBody, f);
+      doomedFixtures.emplace_back(c.fixtureBody_, f);
     }
-    c.fixtures.clear();
-    c.fixtureBody = nullptr;
-    if (c.ownBody) {
-      doomedBodies.push_back(c.ownBody);
-      c.ownBody = nullptr;
+    c.fixtures_.clear();
+    c.fixtureBody_ = nullptr;
+    if (c.ownBody_) {
+      doomedBodies.push_back(c.ownBody_);
+      c.ownBody_ = nullptr;
     }
-    if (c.boundBody) {
-      auto& list = c.boundBody->attached;
+    if (c.boundBody_) {
+      auto& list = c.boundBody_->attached_;
       list.erase(std::remove(list.begin(), list.end(), &c), list.end());
-      c.boundBody = nullptr;
+      c.boundBody_ = nullptr;
     }
-    colliders[c.slot] = nullptr;
+    colliders[c.slot_] = nullptr;
     holes = true;
-    c.registered = false;
-    c.world = nullptr;
-    c.live = false;
+    c.registered_ = false;
+    c.world_ = nullptr;
+    c.stepLive_ = false;
+  }
+
+  /// Query results in registration order, each collider once.
+  static void SortById(std::vector<Collider2D*>& list) {
+    std::sort(list.begin(), list.end(), [](const Collider2D* a, const Collider2D* b) {
+      return a->physicsId_ < b->physicsId_;
+    });
+    list.erase(std::unique(list.begin(), list.end()), list.end());
   }
 
   /// Projectiles have no broad-phase proxy: queries look at their fixtures one by one.
@@ -181,18 +183,18 @@ PhysicsWorld::~PhysicsWorld() {
   impl_->tracker.Clear();
   for (Rigidbody2D* rb : impl_->bodies) {
     if (!rb) continue;
-    rb->world = nullptr;
-    rb->registered = false;
-    rb->body = nullptr;
-    rb->attached.clear();
+    rb->world_ = nullptr;
+    rb->registered_ = false;
+    rb->body_ = nullptr;
+    rb->attached_.clear();
   }
   for (Collider2D* c : impl_->colliders) {
     if (!c) continue;
-    c->world = nullptr;
-    c->registered = false;
-    c->fixtures.clear();
-    c->ownBody = c->fixtureBody = nullptr;
-    c->boundBody = nullptr;
+    c->world_ = nullptr;
+    c->registered_ = false;
+    c->fixtures_.clear();
+    c->ownBody_ = c->fixtureBody_ = nullptr;
+    c->boundBody_ = nullptr;
   }
 }
 
@@ -209,7 +211,7 @@ void PhysicsWorld::Step(float dt) {
   if (!b2c::Finite(dt) || dt < 0) dt = 0;
   m.Flush();
   m.Compact();
-  auto bodyOf = [](const Rigidbody2D& rb) { return rb.body; };
+  auto bodyOf = [](const Rigidbody2D& rb) { return rb.body_; };
   for (size_t i = 0; i < m.bodies.size(); ++i) {
     PrefetchAhead(m.bodies, i);
     PrefetchNext(m.bodies, i, [](const Rigidbody2D& rb) { return &rb.gameObject(); });
@@ -223,8 +225,9 @@ void PhysicsWorld::Step(float dt) {
     if (m.colliderParked[i]) continue;
     Collider2D* c = m.colliders[i];
     m.fixtures.Prepare(*c, m.changedLayers);
-    if (!c->live && Impl::Parkable(*c)) m.colliderParked[i] = 1;
-    if (c->live && c->builtTrigger && !(c->boundBody && ProjectileSweep::Swept(*c->boundBody)))
+    if (!c->stepLive_ && Impl::Parkable(*c)) m.colliderParked[i] = 1;
+    if (c->stepLive_ && c->builtTrigger_ &&
+        !(c->boundBody_ && ProjectileSweep::Swept(*c->boundBody_)))
       m.triggers.push_back(c);
   }
   m.changedLayers = 0;
@@ -236,7 +239,7 @@ void PhysicsWorld::Step(float dt) {
     if (m.bodyParked[i]) continue;
     Rigidbody2D* rb = m.bodies[i];
     BodySync::Ready(*rb, dt);
-    if (rb->live)
+    if (rb->stepLive_)
       (ProjectileSweep::Swept(*rb) ? m.swept : m.stepped).push_back(rb);
     else if (Impl::Parkable(*rb))
       m.bodyParked[i] = 1;
@@ -272,18 +275,18 @@ void PhysicsWorld::FlushRemovals() {
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
-  if (rb.registered) {
-    impl_->bodyParked[rb.slot] = 0;  // switched on again
+  if (rb.registered_) {
+    impl_->bodyParked[rb.slot_] = 0;  // switched on again
     return;
   }
-  rb.registered = true;
-  rb.world = this;
-  rb.slot = static_cast<uint32_t>(impl_->bodies.size());
+  rb.registered_ = true;
+  rb.world_ = this;
+  rb.slot_ = static_cast<uint32_t>(impl_->bodies.size());
   impl_->bodies.push_back(&rb);
   impl_->bodyParked.push_back(0);
   // The colliders below may hang on it now (those on it already keep it).
   for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>(true))
-    if (c->boundBody != &rb) c->needsAttach = true;
+    if (c->boundBody_ != &rb) c->needsAttach_ = true;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
@@ -295,16 +298,16 @@ void PhysicsWorld::BodyStateChanged(Rigidbody2D&) {
 }
 
 void PhysicsWorld::AddCollider(Collider2D& c) {
-  if (c.registered) {
-    impl_->colliderParked[c.slot] = 0;  // switched on again
+  if (c.registered_) {
+    impl_->colliderParked[c.slot_] = 0;  // switched on again
     return;
   }
-  c.registered = true;
-  c.world = this;
-  c.physicsId = impl_->nextColliderId++;
-  c.slot = static_cast<uint32_t>(impl_->colliders.size());
-  c.needsAttach = c.needsRebuild = true;
-  c.builtVersion = ~0ull;
+  c.registered_ = true;
+  c.world_ = this;
+  c.physicsId_ = impl_->nextColliderId++;
+  c.slot_ = static_cast<uint32_t>(impl_->colliders.size());
+  c.needsAttach_ = c.needsRebuild_ = true;
+  c.builtVersion_ = ~0ull;
   impl_->colliders.push_back(&c);
   impl_->colliderParked.push_back(0);
 }
@@ -339,7 +342,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vec2 p) const {
     Collider2D* c = b2c::ColliderOf(f);
     if (c && Liveness::ColliderLive(*c) && f->TestPoint(b2c::ToB2(p))) out.push_back(c);
   }
-  SortById(out);
+  Impl::SortById(out);
   return out;
 }
 
@@ -363,7 +366,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius) 
         ShapeOverlap::Test(circle, identity, *f->GetShape(), f->GetBody()->GetTransform()))
       out.push_back(c);
   }
-  SortById(out);
+  Impl::SortById(out);
   return out;
 }
 
@@ -408,7 +411,7 @@ Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c) {
     for (const auto& comp : t->gameObject().Components())
       if (&comp->Type() == body) {
         auto* rb = static_cast<Rigidbody2D*>(comp.get());
-        if (rb->registered) return rb;
+        if (rb->registered_) return rb;
       }
   return nullptr;
 }

@@ -54,10 +54,6 @@ bool Contact(const Gap& g, const b2Shape& other, b2Vec2& normal, b2Vec2& point) 
   return true;
 }
 
-Vec2 VelocityOf(const Collider2D& c) {
-  return c.fixtureBody ? b2c::FromB2(c.fixtureBody->GetLinearVelocity()) : Vec2{};
-}
-
 }  // namespace
 
 float ProjectileSweep::Reach(const b2Body& b) {
@@ -95,15 +91,15 @@ void ProjectileSweep::Step(const std::vector<Rigidbody2D*>& bodies, SweepGrid& g
   touches_.clear();
   for (size_t i = 0; i < bodies.size(); ++i) {
     PrefetchAhead(bodies, i);
-    PrefetchNext(bodies, i, [](const Rigidbody2D& b) { return b.body; });
+    PrefetchNext(bodies, i, [](const Rigidbody2D& b) { return b.body_; });
     Rigidbody2D* rb = bodies[i];
-    if (rb && rb->live && rb->body && Swept(*rb)) Move(*rb, grid, dt);
+    if (rb && rb->stepLive_ && rb->body_ && Swept(*rb)) Move(*rb, grid, dt);
   }
 }
 
 bool ProjectileSweep::Pairs(const Collider2D& own, const Collider2D& other) const {
-  return &own != &other && own.live && other.live && own.bodyKey != other.bodyKey &&
-         !layers_.Ignored(own.builtLayer, other.builtLayer);
+  return &own != &other && own.stepLive_ && other.stepLive_ && own.bodyKey_ != other.bodyKey_ &&
+         !layers_.Ignored(own.builtLayer_, other.builtLayer_);
 }
 
 void ProjectileSweep::Cast(b2Fixture& mine, const b2Transform& from, b2Vec2 motion,
@@ -141,7 +137,7 @@ void ProjectileSweep::Cast(b2Fixture& mine, const b2Transform& from, b2Vec2 moti
 }
 
 void ProjectileSweep::Move(Rigidbody2D& rb, SweepGrid& grid, float dt) {
-  b2Body& b = *rb.body;
+  b2Body& b = *rb.body_;
   const b2Transform from = b.GetTransform();
   b2Vec2 v = b.GetLinearVelocity();
   float w = b.IsFixedRotation() ? 0.0f : b.GetAngularVelocity();
@@ -154,13 +150,13 @@ void ProjectileSweep::Move(Rigidbody2D& rb, SweepGrid& grid, float dt) {
 
   // Everything the shapes could meet on the way, in one query: a box round the start and the
   // end grown by the shapes' reach, so most shots never read their shapes.
-  if (rb.reachDirty) {
-    rb.reach = Reach(b);
-    rb.reachDirty = false;
+  if (rb.reachDirty_) {
+    rb.reach_ = Reach(b);
+    rb.reachDirty_ = false;
   }
   found_.clear();
   if (b.GetFixtureList()) {
-    b2Vec2 grow(rb.reach + b2_linearSlop, rb.reach + b2_linearSlop);
+    b2Vec2 grow(rb.reach_ + b2_linearSlop, rb.reach_ + b2_linearSlop);
     b2AABB region;
     region.lowerBound = b2Min(from.p, to.p) - grow;
     region.upperBound = b2Max(from.p, to.p) + grow;
@@ -172,10 +168,10 @@ void ProjectileSweep::Move(Rigidbody2D& rb, SweepGrid& grid, float dt) {
   Hit hit;
   for (b2Fixture* f = found_.empty() ? nullptr : b.GetFixtureList(); f; f = f->GetNext()) {
     Collider2D* own = b2c::ColliderOf(f);
-    if (!own || !own->live || own->builtTrigger) continue;
+    if (!own || !own->stepLive_ || own->builtTrigger_) continue;
     for (b2Fixture* g : found_) {
       Collider2D* other = b2c::ColliderOf(g);
-      if (other && !other->builtTrigger && Pairs(*own, *other)) Cast(*f, from, motion, *g, hit);
+      if (other && !other->builtTrigger_ && Pairs(*own, *other)) Cast(*f, from, motion, *g, hit);
     }
   }
   Vec2 before = b2c::FromB2(v);
@@ -191,7 +187,7 @@ void ProjectileSweep::Move(Rigidbody2D& rb, SweepGrid& grid, float dt) {
 
   for (b2Fixture* f = found_.empty() ? nullptr : b.GetFixtureList(); f; f = f->GetNext()) {
     Collider2D* own = b2c::ColliderOf(f);
-    if (!own || !own->live) continue;
+    if (!own || !own->stepLive_) continue;
     for (b2Fixture* g : found_) {
       Collider2D* other = b2c::ColliderOf(g);
       if (other && Pairs(*own, *other)) Collect(*f, *own, *g, *other, before, hit);
@@ -203,8 +199,8 @@ void ProjectileSweep::Collect(b2Fixture& mine, Collider2D& own, b2Fixture& their
                               Collider2D& other, Vec2 velocity, const Hit& hit) {
   const b2Transform& ownXf = mine.GetBody()->GetTransform();
   const b2Transform& otherXf = theirs.GetBody()->GetTransform();
-  Vec2 relative = velocity - VelocityOf(other);
-  if (own.builtTrigger || other.builtTrigger) {
+  Vec2 relative = velocity - b2c::VelocityOf(other.fixtureBody_);
+  if (own.builtTrigger_ || other.builtTrigger_) {
     if (ShapeOverlap::Test(*mine.GetShape(), ownXf, *theirs.GetShape(), otherXf))
       touches_.push_back({&own, &other, true, {}, {}, relative});
     return;

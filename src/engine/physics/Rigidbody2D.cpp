@@ -24,7 +24,7 @@ void Rigidbody2D::Describe(ComponentInfo<Rigidbody2D>& info) {
 }
 
 Rigidbody2D::~Rigidbody2D() {
-  if (world) world->ForgetBody(*this);
+  if (world_) world_->ForgetBody(*this);
 }
 
 namespace {
@@ -39,59 +39,60 @@ bool Usable(Vec2 v, const Rigidbody2D& rb, const char* what) {
 
 Vec2 Rigidbody2D::Velocity() const {
   if (bodyType == BodyType::Static) return {};
-  return body && !velocityDirty ? b2c::FromB2(body->GetLinearVelocity()) : pendingVelocity;
+  return body_ && !velocityDirty_ ? b2c::FromB2(body_->GetLinearVelocity()) : pendingVelocity_;
 }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
   if (!Usable(v, *this, "velocity")) return;
   if (constraints & kFreezePositionX) v.x = 0;
   if (constraints & kFreezePositionY) v.y = 0;
-  pendingVelocity = v;
+  pendingVelocity_ = v;
   // A projectile's body is only read by its next step: the velocity waits there (shots set
   // theirs every frame).
-  if (body && body->GetType() != b2_staticBody && !ProjectileSweep::Swept(*this)) {
-    body->SetLinearVelocity(b2c::ToB2(v));
-    velocityDirty = false;
+  if (body_ && body_->GetType() != b2_staticBody && !ProjectileSweep::Swept(*this)) {
+    body_->SetLinearVelocity(b2c::ToB2(v));
+    velocityDirty_ = false;
   } else {
-    velocityDirty = true;  // applied once the body exists (or becomes movable)
+    velocityDirty_ = true;  // applied once the body exists (or becomes movable)
   }
 }
 
 float Rigidbody2D::AngularVelocity() const {
   if (bodyType == BodyType::Static) return 0;
-  float rad = body && !angularVelocityDirty ? body->GetAngularVelocity() : pendingAngularVelocity;
+  float rad =
+      body_ && !angularVelocityDirty_ ? body_->GetAngularVelocity() : pendingAngularVelocity_;
   return rad * mathf::kRad2Deg;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (!b2c::Finite(degreesPerSecond)) return;
   float rad = (constraints & kFreezeRotation) ? 0.0f : degreesPerSecond * mathf::kDeg2Rad;
-  pendingAngularVelocity = rad;
-  if (body && body->GetType() != b2_staticBody) {
-    body->SetAngularVelocity(rad);
-    angularVelocityDirty = false;
+  pendingAngularVelocity_ = rad;
+  if (body_ && body_->GetType() != b2_staticBody) {
+    body_->SetAngularVelocity(rad);
+    angularVelocityDirty_ = false;
   } else {
-    angularVelocityDirty = true;
+    angularVelocityDirty_ = true;
   }
 }
 
 void Rigidbody2D::AddForce(Vec2 force, bool impulse) {
   if (!Usable(force, *this, "force")) return;
   // A projectile's forces and impulses wait for its next step, after the velocity it was given.
-  if (body && body->GetType() == b2_dynamicBody && !ProjectileSweep::Swept(*this)) {
+  if (body_ && body_->GetType() == b2_dynamicBody && !ProjectileSweep::Swept(*this)) {
     if (impulse)
-      body->ApplyLinearImpulseToCenter(b2c::ToB2(force), true);
+      body_->ApplyLinearImpulseToCenter(b2c::ToB2(force), true);
     else
-      body->ApplyForceToCenter(b2c::ToB2(force), true);
+      body_->ApplyForceToCenter(b2c::ToB2(force), true);
   } else if (bodyType == BodyType::Dynamic) {
-    (impulse ? pendingImpulse : pendingForce) += force;  // the body comes with the next step
+    (impulse ? pendingImpulse_ : pendingForce_) += force;  // the body comes with the next step
   }
 }
 
 void Rigidbody2D::MovePosition(Vec2 position) {
   if (!Usable(position, *this, "MovePosition target")) return;
-  hasMoveTarget = true;
-  moveTarget = position;
+  hasMoveTarget_ = true;
+  moveTarget_ = position;
 }
 
 void Rigidbody2D::SetBodyType(BodyType type) {
@@ -104,8 +105,8 @@ void Rigidbody2D::SetConstraints(int c) {
 
 Vec2 Rigidbody2D::Position() const {
   // A transform moved since the last step is where the body will be.
-  if (!body || transform().ChainVersion() != syncedVersion) return transform().Position().xy();
-  return b2c::FromB2(body->GetPosition());
+  if (!body_ || transform().ChainVersion() != syncedVersion_) return transform().Position().xy();
+  return b2c::FromB2(body_->GetPosition());
 }
 
 void Rigidbody2D::OnEnable() {
@@ -113,11 +114,11 @@ void Rigidbody2D::OnEnable() {
 }
 
 void Rigidbody2D::OnDisable() {
-  if (world) world->BodyStateChanged(*this);
+  if (world_) world_->BodyStateChanged(*this);
 }
 
 void Rigidbody2D::OnDestroy() {
-  if (world) world->RemoveBody(*this);
+  if (world_) world_->RemoveBody(*this);
 }
 
 }  // namespace hb

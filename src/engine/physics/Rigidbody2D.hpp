@@ -63,39 +63,44 @@ class Rigidbody2D final : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // Kept by the physics world; game code leaves these alone.
-  b2Body* body = nullptr;
-  bool hasMoveTarget = false;
-  Vec2 moveTarget;
-  Vec2 pendingVelocity;
-  bool velocityDirty = false;
-  PhysicsWorld* world = nullptr;  // the world it is registered with (cleared when that goes)
-  bool registered = false;
-  uint32_t slot = 0;                    // index in the world's list
-  bool live = false;                    // simulated this step: enabled, shown and not being removed
-  float pendingAngularVelocity = 0.0f;  // radians per second
-  bool angularVelocityDirty = false;
-  Vec2 pendingForce;
-  Vec2 pendingImpulse;
-  bool moving = false;  // a MovePosition velocity is on for this step
-  Vec2 velocityBeforeMove;
-  Vec2 stepStart;                  // position after the pre-step sync (frozen axes go back to it)
-  uint64_t syncedVersion = ~0ull;  // the transform's ChainVersion the body last matched
-  Vec2 syncedPosition;
-  float syncedAngle = 0.0f;  // radians
-  bool massDirty = true;
+ private:
+  // Kept by the physics world and its helpers; nothing else reads or writes them.
+  friend class PhysicsWorld;
+  friend class BodySync;
+  friend class FixtureSync;
+  friend class ProjectileSweep;
+  b2Body* body_ = nullptr;
+  bool hasMoveTarget_ = false;
+  Vec2 moveTarget_;
+  Vec2 pendingVelocity_;
+  bool velocityDirty_ = false;
+  PhysicsWorld* world_ = nullptr;  // the world it is registered with (cleared when that goes)
+  bool registered_ = false;
+  uint32_t slot_ = 0;      // index in the world's list
+  bool stepLive_ = false;  // simulated this step: enabled, shown and not being removed
+  float pendingAngularVelocity_ = 0.0f;  // radians per second
+  bool angularVelocityDirty_ = false;
+  Vec2 pendingForce_;
+  Vec2 pendingImpulse_;
+  bool moving_ = false;  // a MovePosition velocity is on for this step
+  Vec2 velocityBeforeMove_;
+  Vec2 stepStart_;                  // position after the pre-step sync (frozen axes go back to it)
+  uint64_t syncedVersion_ = ~0ull;  // the transform's ChainVersion the body last matched
+  Vec2 syncedPosition_;
+  float syncedAngle_ = 0.0f;  // radians
+  bool massDirty_ = true;
   // How far its shapes reach from its origin, for a projectile's sweep to know where to look
   // without reading them; worked out again when its fixtures change.
-  float reach = 0.0f;
-  bool reachDirty = true;
+  float reach_ = 0.0f;
+  bool reachDirty_ = true;
   // What the body was last given, so an edited field is applied once.
-  BodyType appliedType = BodyType::Dynamic;
-  float appliedMass = -1.0f;
-  float appliedLinearDrag = -1.0f;
-  float appliedAngularDrag = -1.0f;
-  int appliedConstraints = -1;
-  bool appliedBullet = false;
-  std::vector<Collider2D*> attached;  // colliders whose fixtures hang on this body
+  BodyType appliedType_ = BodyType::Dynamic;
+  float appliedMass_ = -1.0f;
+  float appliedLinearDrag_ = -1.0f;
+  float appliedAngularDrag_ = -1.0f;
+  int appliedConstraints_ = -1;
+  bool appliedBullet_ = false;
+  std::vector<Collider2D*> attached_;  // colliders whose fixtures hang on this body
 };
 
 }  // namespace hb
