@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Prefetch.hpp"
 #include "engine/core/TypeInfo.hpp"
 #include "engine/data/TemplateLibrary.hpp"
 #include "engine/nav/NavSystem.hpp"
@@ -302,7 +301,6 @@ void Scene::UpdateStep() {
   MergeAdded();
   RunPendingStarts();
   for (size_t k = 0; k < updateList_.size(); ++k) {
-    PrefetchAhead(updateList_, k);
     Component* c = updateList_[k];
     if (c->live_ && c->started_) c->Update();
   }

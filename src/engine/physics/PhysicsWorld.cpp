@@ -8,7 +8,6 @@
 
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Prefetch.hpp"
 #include "engine/physics/B2Convert.hpp"
 #include "engine/physics/BodySync.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -211,17 +210,11 @@ void PhysicsWorld::Step(float dt) {
   if (!b2c::Finite(dt) || dt < 0) dt = 0;
   m.Flush();
   m.Compact();
-  auto bodyOf = [](const Rigidbody2D& rb) { return rb.body_; };
-  for (size_t i = 0; i < m.bodies.size(); ++i) {
-    PrefetchAhead(m.bodies, i);
-    PrefetchNext(m.bodies, i, [](const Rigidbody2D& rb) { return &rb.gameObject(); });
+  for (size_t i = 0; i < m.bodies.size(); ++i)
     if (!m.bodyParked[i]) BodySync::Prepare(m.world, m.held, *m.bodies[i], dt);
-  }
   // The live triggers are noted on the way, so the tracker need not walk every collider again.
   m.triggers.clear();
   for (size_t i = 0; i < m.colliders.size(); ++i) {
-    PrefetchAhead(m.colliders, i);
-    PrefetchNext(m.colliders, i, [](const Collider2D& c) { return &c.gameObject(); });
     if (m.colliderParked[i]) continue;
     Collider2D* c = m.colliders[i];
     m.fixtures.Prepare(*c, m.changedLayers);
@@ -234,8 +227,6 @@ void PhysicsWorld::Step(float dt) {
   m.stepped.clear();
   m.swept.clear();
   for (size_t i = 0; i < m.bodies.size(); ++i) {
-    PrefetchAhead(m.bodies, i);
-    PrefetchNext(m.bodies, i, bodyOf);
     if (m.bodyParked[i]) continue;
     Rigidbody2D* rb = m.bodies[i];
     BodySync::Ready(*rb, dt);
@@ -249,19 +240,11 @@ void PhysicsWorld::Step(float dt) {
   const_cast<b2ContactManager&>(m.world.GetContactManager()).FindNewContacts();
   m.impacts.Clear();
   m.world.Step(dt, kVelocityIterations, kPositionIterations);
-  for (size_t i = 0; i < m.stepped.size(); ++i) {
-    PrefetchAhead(m.stepped, i);
-    PrefetchNext(m.stepped, i, bodyOf);
-    BodySync::Finish(*m.stepped[i]);
-  }
+  for (Rigidbody2D* rb : m.stepped) BodySync::Finish(*rb);
   // Projectiles move against where everything else went; triggers look in the same grid.
   if (!m.triggers.empty() || !m.swept.empty()) m.grid.Build(m.world);
   m.sweep.Step(m.swept, m.grid, dt);
-  for (size_t i = 0; i < m.swept.size(); ++i) {
-    PrefetchAhead(m.swept, i);
-    PrefetchNext(m.swept, i, [](const Rigidbody2D& rb) { return &rb.gameObject(); });
-    BodySync::Finish(*m.swept[i]);
-  }
+  for (Rigidbody2D* rb : m.swept) BodySync::Finish(*rb);
   m.tracker.Update(m.triggers, m.sweep.Touches(), m.grid);
 }
 

@@ -4,7 +4,6 @@
 
 #include <box2d/b2_distance.h>
 
-#include "engine/core/Prefetch.hpp"
 #include "engine/physics/B2Convert.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/LayerMatrix.hpp"
@@ -90,8 +89,6 @@ bool ProjectileSweep::Swept(const Rigidbody2D& rb) {
 void ProjectileSweep::Step(const std::vector<Rigidbody2D*>& bodies, SweepGrid& grid, float dt) {
   touches_.clear();
   for (size_t i = 0; i < bodies.size(); ++i) {
-    PrefetchAhead(bodies, i);
-    PrefetchNext(bodies, i, [](const Rigidbody2D& b) { return b.body_; });
     Rigidbody2D* rb = bodies[i];
     if (rb && rb->stepLive_ && rb->body_ && Swept(*rb)) Move(*rb, grid, dt);
   }

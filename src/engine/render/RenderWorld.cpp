@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Prefetch.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/FollowCamera.hpp"
@@ -154,7 +153,6 @@ void RenderWorld::Animate() {
   const std::vector<Animator*>& list = animators_.Items();
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    PrefetchAhead(animators_.Raw(), i);
     Animator* a = animators_.Raw()[i];
     if (a && a->IsActiveAndEnabled()) a->Tick(clock.DeltaTime(), clock.UnscaledDeltaTime());
   }
