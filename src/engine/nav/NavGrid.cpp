@@ -233,13 +233,7 @@ Vec2 NavGrid::CellCentre(int x, int y) const {
 
 bool NavGrid::LineOfSight(Vec2 a, Vec2 b) const {
   if (Empty()) return true;
-  Vec2 p, q;
-  if (!ClipToGrid(a, b, p, q)) return true;  // what lies outside is open floor
-  return CellsOpen(p, q);
-}
-
-bool NavGrid::ClipToGrid(Vec2 a, Vec2 b, Vec2& p, Vec2& q) const {
-  // Liang-Barsky against the grid's rectangle.
+  // Clip the segment to the grid (Liang-Barsky); what lies outside is open floor.
   Vec2 d = b - a;
   float t0 = 0, t1 = 1;
   const float lo[2] = {origin_.x, origin_.y};
@@ -248,7 +242,7 @@ bool NavGrid::ClipToGrid(Vec2 a, Vec2 b, Vec2& p, Vec2& q) const {
   const float dir[2] = {d.x, d.y};
   for (int axis = 0; axis < 2; ++axis) {
     if (std::fabs(dir[axis]) < 1e-12f) {
-      if (from[axis] < lo[axis] || from[axis] > hi[axis]) return false;
+      if (from[axis] < lo[axis] || from[axis] > hi[axis]) return true;
       continue;
     }
     float ta = (lo[axis] - from[axis]) / dir[axis];
@@ -256,14 +250,10 @@ bool NavGrid::ClipToGrid(Vec2 a, Vec2 b, Vec2& p, Vec2& q) const {
     if (ta > tb) std::swap(ta, tb);
     t0 = std::max(t0, ta);
     t1 = std::min(t1, tb);
-    if (t0 > t1) return false;
+    if (t0 > t1) return true;
   }
-  p = a + d * t0;
-  q = a + d * t1;
-  return true;
-}
-
-bool NavGrid::CellsOpen(Vec2 p, Vec2 q) const {
+  Vec2 p = a + d * t0;
+  Vec2 q = a + d * t1;
   int x, y, ex, ey;
   CellOf(p, x, y);
   CellOf(q, ex, ey);

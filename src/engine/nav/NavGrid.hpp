@@ -65,10 +65,6 @@ class NavGrid {
   bool NearestWalkable(Vec2 p, int cx, int cy, int region, int& outX, int& outY) const;
 
  private:
-  /// The part of the segment a-b over the grid's rectangle, as p-q; false when none is.
-  bool ClipToGrid(Vec2 a, Vec2 b, Vec2& p, Vec2& q) const;
-  /// Whether the cells the segment p-q (on the grid) passes through are all open.
-  bool CellsOpen(Vec2 p, Vec2 q) const;
   void Label();
   bool ComputeStep(int x, int y, int dx, int dy) const;
 

@@ -134,14 +134,10 @@ void PathSearch::Find(const NavGrid& grid, Vec2 start, Vec2 end, Path& out) {
     out.error = true;
     return;
   }
-  TraceChain(grid, from, to, goalCell);
-  PullString(grid, out);
-}
-
-void PathSearch::TraceChain(const NavGrid& grid, Vec2 from, Vec2 to, int goalCell) {
   cells_.clear();
   for (int c = goalCell; c >= 0; c = parent_[static_cast<size_t>(c)]) cells_.push_back(c);
   std::reverse(cells_.begin(), cells_.end());
+
   // Start, the centres of the cells in between, end.
   points_.clear();
   points_.push_back(from);
@@ -149,10 +145,8 @@ void PathSearch::TraceChain(const NavGrid& grid, Vec2 from, Vec2 to, int goalCel
   for (size_t i = 1; i + 1 < cells_.size(); ++i)
     points_.push_back(grid.CellCentre(cells_[i] % w, cells_[i] / w));
   points_.push_back(to);
-}
 
-void PathSearch::PullString(const NavGrid& grid, Path& out) const {
-  // From each kept point, go as far along the chain as can be seen.
+  // String pulling: from each kept point, go as far along the chain as can be seen.
   out.vectorPath.push_back(points_[0]);
   size_t anchor = 0;
   for (size_t i = 1; i + 1 < points_.size(); ++i) {

@@ -23,11 +23,6 @@ class PathSearch {
  private:
   bool AStar(const NavGrid& grid, int start, int goal);
   void Prepare(const NavGrid& grid);
-  /// The cells the search found from the start to goalCell, as points: from, the centres of
-  /// the cells in between, to.
-  void TraceChain(const NavGrid& grid, Vec2 from, Vec2 to, int goalCell);
-  /// String pulling: the points of the chain that the path must bend at, into out.
-  void PullString(const NavGrid& grid, Path& out) const;
 
   struct Open {
     float f;
