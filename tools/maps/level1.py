@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from mapgen import GRATE, HAZARD, LIGHT, DOOR, Level, Ref  # noqa: E402
+from mapgen import GRATE, HAZARD, LIGHT, DOOR, Level, Ref, output_root  # noqa: E402
 
 L = Level("Level1", 57, 36)
 
@@ -124,6 +124,6 @@ for c, r, kind in [(52, 29, "Enemy_Droide"), (51, 22, "Enemy_Droide_Red")]:
 for c in range(49, 52):
     L.obj("hazards/ElectricFloor", c, 26)
 
-root = os.path.join(os.path.dirname(__file__), "..", "..")
+root = output_root(__doc__)
 L.write(os.path.join(root, "assets", "scenes", "Level1.tmj"))
 print("wrote assets/scenes/Level1.tmj")

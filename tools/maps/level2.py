@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from mapgen import DOOR, GRATE, HAZARD, LIGHT, Level, Ref  # noqa: E402
+from mapgen import DOOR, GRATE, HAZARD, LIGHT, Level, Ref, output_root  # noqa: E402
 
 L = Level("Level2", 50, 30, seed=11)
 
@@ -75,6 +75,6 @@ L.obj("pickups/HeartFragment", 5, 24)
 for c in (4, 5, 6):
     L.obj("Coin", c, 20)
 
-root = os.path.join(os.path.dirname(__file__), "..", "..")
+root = output_root(__doc__)
 L.write(os.path.join(root, "assets", "scenes", "Level2.tmj"))
 print("wrote assets/scenes/Level2.tmj")

@@ -6,7 +6,9 @@ the floor shadows and the wall autotiles follow from that, with the tile ids of 
 tileset (docs/assets.md). The result is an ordinary Tiled map: open it in Tiled to touch it up,
 or change the script and run it again (it overwrites the map).
 """
+import argparse
 import json
+import os
 import random
 
 # Station tileset ids (docs/assets.md).
@@ -182,6 +184,7 @@ class Level:
         }
 
     def write(self, path):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             json.dump(self.build(), f, indent=1, ensure_ascii=False)
             f.write("\n")
@@ -204,3 +207,11 @@ class Ref:
 
     def __init__(self, oid):
         self.id = oid
+
+
+def output_root(doc):
+    """The folder a level script writes assets/ under: --out, or the project root."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", ".."),
+                        help="the folder to write assets/ under (default: the project root)")
+    return parser.parse_args().out

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from mapgen import Level  # noqa: E402
+from mapgen import Level, output_root  # noqa: E402
 
 L = Level("Texts", 12, 9)
 L.room(2, 2, 9, 6)
@@ -18,5 +18,5 @@ L.obj("LevelServices", 1, 2, "LevelServices", anywhere=True)
 L.obj("MainCamera", 6, 4, "MainCamera", anywhere=True)
 L.obj("dev/TextSheet", 1, 3, "TextSheet", anywhere=True)
 
-root = os.path.join(os.path.dirname(__file__), "..", "..")
+root = output_root(__doc__)
 L.write(os.path.join(root, "assets", "scenes", "Texts.tmj"))

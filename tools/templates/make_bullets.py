@@ -5,6 +5,7 @@ Each template number of the weapon table gets its look (shot_N, drawn by tools/ 
 assets/sprites/shots.json), its firing sound, its speed and size, and an impact that plays when
 it stops. Run from the project root: python3 tools/templates/make_bullets.py
 """
+import argparse
 import json
 import os
 
@@ -32,7 +33,10 @@ FAMILIES = [
 
 RANGE = 11.0  # world units a shot flies before it stops by itself
 
-root = os.path.join(os.path.dirname(__file__), "..", "..")
+parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", ".."),
+                    help="the folder to write assets/ under (default: the project root)")
+root = parser.parse_args().out
 for numbers, sound, speed, radius, impact, impact_sound in FAMILIES:
     for n in numbers:
         flight = round(RANGE / speed, 3)
@@ -55,7 +59,9 @@ for numbers, sound, speed, radius, impact, impact_sound in FAMILIES:
                             "body": "@", "anim": "@", "colid": "@", "Render": "@"},
             },
         }
-        with open(os.path.join(root, "assets", "templates", "Bullet", f"{n}.json"), "w") as f:
+        path = os.path.join(root, "assets", "templates", "Bullet", f"{n}.json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
             json.dump(template, f, indent=2)
             f.write("\n")
         frames = FRAMES[n]
@@ -71,7 +77,9 @@ for numbers, sound, speed, radius, impact, impact_sound in FAMILIES:
             "default": "Fly",
             "transitions": [{"from": "Fly", "to": "Impact", "when": [["dex", "true"]]}],
         }
-        with open(os.path.join(root, "assets", "anims", "shots", f"{n}.json"), "w") as f:
+        path = os.path.join(root, "assets", "anims", "shots", f"{n}.json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
             json.dump(anim, f, indent=2)
             f.write("\n")
 print("wrote", sum(len(f[0]) for f in FAMILIES), "projectile templates")

@@ -7,6 +7,7 @@ target mark tagged "Enemy" for aiming, and a "GFX" child with the look, the anim
 its animation events call, the hit flash and the health bar (under GFX, so it turns with it and
 the brain turns it back). Run from the project root: python3 tools/templates/make_enemies.py
 """
+import argparse
 import json
 import os
 
@@ -122,7 +123,11 @@ def path_enemy(name, look, anim, size, speed, health, chase, attack, interval, r
             "children": children}
 
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "templates")
+parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", ".."),
+                    help="the folder to write assets/ under (default: the project root)")
+root = parser.parse_args().out
+ROOT = os.path.join(root, "assets", "templates")
 
 
 def write(name, doc):

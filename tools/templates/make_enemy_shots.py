@@ -10,6 +10,7 @@ shot is solid on layer 7 (never meets player projectiles, layer 6) and tagged "E
 rocket "EnemyRazzo" on the rocket layer 12. Looks come from assets/sprites/enemy_shots.json.
 Run from the project root: python3 tools/templates/make_enemy_shots.py
 """
+import argparse
 import json
 import os
 
@@ -36,11 +37,16 @@ AIMED = {
     "EnemyBulletL": ("enemy_bullet_l", 8, 0.10, "impact_electric"),
 }
 
-root = os.path.join(os.path.dirname(__file__), "..", "..")
+parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", ".."),
+                    help="the folder to write assets/ under (default: the project root)")
+root = parser.parse_args().out
 
 
 def write(path, data):
-    with open(os.path.join(root, path), "w") as f:
+    path = os.path.join(root, path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
         json.dump(data, f, indent=2)
         f.write("\n")
 
