@@ -14,3 +14,33 @@ if(HB_FUZZ)
   target_compile_options(hb_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
   target_link_options(hb_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Precompiled headers: the library headers nearly every file reads (the standard library and
+# JSON, through the component tables; GoogleTest in the tests) are parsed once per target
+# instead of once per file, a quarter of an optimised build. Only headers from outside the
+# project go in, so editing the project's own headers never rebuilds a precompiled one. SDL and
+# Box2D stay out: few files read them, and every file would pay for loading them.
+option(HB_PCH "Precompile the heavy library headers" ON)
+if(HB_PCH)
+  # A precompiled header that does not fit a file's flags would be skipped without a word.
+  target_compile_options(hb_options INTERFACE -Winvalid-pch)
+endif()
+set(HB_PCH_HEADERS <algorithm> <array> <filesystem> <functional> <map> <memory> <optional>
+  <span> <sstream> <string> <string_view> <unordered_map> <variant> <vector> <nlohmann/json.hpp>)
+
+# hb_precompile(target [TESTS] [REUSE_FROM other]): gives the target the precompiled headers
+# (TESTS adds GoogleTest), or shares those of another target built with the same flags.
+function(hb_precompile target)
+  cmake_parse_arguments(ARG "TESTS" "REUSE_FROM" "" ${ARGN})
+  if(NOT HB_PCH)
+    return()
+  endif()
+  if(ARG_REUSE_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${ARG_REUSE_FROM})
+  elseif(ARG_TESTS)
+    target_precompile_headers(${target} PRIVATE ${HB_PCH_HEADERS} <gtest/gtest.h>)
+  else()
+    target_precompile_headers(${target} PRIVATE ${HB_PCH_HEADERS})
+  endif()
+endfunction()
+
