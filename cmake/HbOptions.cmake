@@ -44,3 +44,16 @@ function(hb_precompile target)
   endif()
 endfunction()
 
+# Unity builds (scripts/test.sh, so CI): the game and the engine and game tests compile in
+# batches of files, which then share the work of the headers and templates they all use (less
+# than half the time of those targets). Names in anonymous namespaces must then differ between
+# the files of a target. The engine stays one file at a time: several of its files have helpers
+# of the same name.
+option(HB_UNITY "Compile the game and the tests in batches of files" OFF)
+set(HB_UNITY_BATCH 8 CACHE STRING "Files per batch of a unity build")
+function(hb_unity target)
+  if(HB_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${HB_UNITY_BATCH})
+  endif()
+endfunction()
