@@ -6,11 +6,11 @@
 #include "enemies/EnemyBulletScript.hpp"
 #include "enemies/EnemyPointShoot.hpp"
 #include "enemies/SmoothTurn.hpp"
-#include "game/names/TemplateNames.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "support/GameFixture.hpp"
 
 namespace hb {

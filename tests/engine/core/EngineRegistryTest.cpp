@@ -14,7 +14,8 @@ namespace {
 
 TEST(EngineRegistry, EveryDescribedEngineClassIsRegisteredUnderItsName) {
   RegisterEngineComponents();
-  const auto types = test::FindDescribedTypes(std::filesystem::path(HB_SOURCE_DIR) / "src" / "engine");
+  const auto types =
+      test::FindDescribedTypes(std::filesystem::path(HB_SOURCE_DIR) / "src" / "engine");
   ASSERT_GE(types.size(), 10u) << "the scan found too few tables; has the source tree moved?";
   std::string problems;
   for (const test::DescribedType& t : types) {
