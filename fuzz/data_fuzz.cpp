@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/EngineComponents.hpp"
@@ -11,18 +12,21 @@
 #include "engine/data/TemplateLibrary.hpp"
 #include "engine/data/TiledLoader.hpp"
 #include "engine/input/ScriptedInput.hpp"
+#include "engine/render/SortingLayers.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool ready = [] {
+  // The game's own sorting layers, so templates and maps drawn from the real assets load as they
+  // would in the game; everything else comes from the bytes alone.
+  static const std::vector<std::string> layers = [] {
     hb::RegisterEngineComponents();
     hb::Log::SetSink([](hb::Log::Level, const std::string&) {});
-    return true;
+    return hb::SortingLayers::Load(HB_ASSET_DIR "/config/sorting_layers.json").Names();
   }();
-  (void)ready;
   std::string text(reinterpret_cast<const char*>(data), size);
   hb::EngineOptions options;
   options.assetDir = "/nonexistent-fuzz-assets";
   options.genDir = "/nonexistent-fuzz-gen";
+  options.sortingLayers = layers;
   hb::Engine engine(options);
   {
     hb::Scene scene(engine, "Fuzz");
