@@ -43,6 +43,7 @@
 #include "engine/core/EngineComponents.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "game/GameManager.hpp"
+#include "game/LevelExit.hpp"
 #include "game/LoadingBar.hpp"
 #include "game/SavedSystem.hpp"
 #include "pickups/Coin.hpp"
@@ -105,6 +106,7 @@ void RegisterGameComponents() {
   r.Add<TextSheet>("TextSheet");
   r.Add<SavedSystem>("SavedSystem");
   r.Add<LoadingBar>("LoadingBar");
+  r.Add<LevelExit>("LevelExit");
   r.Add<MenuScript>("MenuScript");
   r.Add<SimpleFlash>("SimpleFlash");
   r.Add<ScudoAniimationEvent>("ScudoAniimationEvent");

@@ -69,9 +69,11 @@ for c in range(26, 29):
         L.obj("hazards/ElectricFloor", c, r)
 for c, r in [(33, 10), (34, 10), (35, 10), (33, 11)]:
     L.obj("hazards/ElectricFloor", c, r)
-L.obj("hazards/SteamVent", 24, 9, props={"HazardCycle.startOffset": 0.0})
-L.obj("hazards/SteamVent", 31, 4, props={"HazardCycle.startOffset": 1.3})
-L.obj("hazards/SteamVent", 36, 8, props={"HazardCycle.startOffset": 2.6})
+# The vents stand along the north wall and the far end, off the way through the room; each
+# hisses for a second before it blows.
+L.obj("hazards/SteamVent", 27, 3, props={"HazardCycle.startOffset": 0.0})
+L.obj("hazards/SteamVent", 31, 3, props={"HazardCycle.startOffset": 1.3})
+L.obj("hazards/SteamVent", 37, 8, props={"HazardCycle.startOffset": 2.6})
 L.obj("Checkpoint", 30, 13)
 L.obj("pickups/EmpPickup", 37, 11)
 # A turret guards the power room's far end.
@@ -107,12 +109,16 @@ L.obj("hazards/Tentacle", 6, 26, props={"HazardCycle.startOffset": 1.2})
 L.obj("hazards/Tentacle", 3, 29, props={"HazardCycle.startOffset": 2.0})
 L.obj("hazards/Droid", 3, 31, props={"HazardPatrol.travel": "3,0", "HazardPatrol.speed": 1.0})
 L.obj("pickups/SpecialStation15", 5, 21)
-# The lab's ambush: walking in from the corridor fills the room with zombies.
-points = [L.obj("", c, r, f"Spawn{i}") for i, (c, r) in enumerate(
-    [(2, 21), (6, 21), (2, 24), (5, 24), (3, 27), (5, 28), (2, 30), (5, 30), (4, 32), (7, 27),
-     (7, 22)])]
+# The lab's ambush: walking in from the corridor wakes five walkers at the room's two ends, so
+# they come in two groups from afar and a first-time player has the time to shoot them down.
+# The spawner has eleven places; the empty ones stay empty.
+spots = [(2, 21), None, (6, 21), None, (4, 22), None, (4, 31), None, (6, 30), None, None]
+points = [L.obj("", *spot, f"Spawn{i}") if spot else 0 for i, spot in enumerate(spots)]
 L.obj("enemies/Ambush", 8, 25, "Ambush", w=2, h=3,
-      props={f"SpawnEnemy.SpawnPoint[{i}]": Ref(p) for i, p in enumerate(points)})
+      props={**{f"SpawnEnemy.SpawnPoint[{i}]": Ref(p) for i, p in enumerate(points)},
+             "SpawnEnemy.EnemyPrefabs[1]": "template:Zombie1L"})
+# The way out to the next floor, at the lab's far end.
+L.obj("LevelExit", 4, 33, "Exit", w=2, h=1)
 
 # E: the far hold.
 L.obj("Checkpoint", 47, 25)
