@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Writes a floor's walkthrough (tests/walkthroughs/NAME.input) from a plan of moves.
+
+A plan is a list of steps; "go" steps walk the player to a cell by holding the arrow keys, and
+the tool finds how long to hold them by playing the run headless (--seed 1) again and again, one
+leg at a time, so the script it writes reaches each cell as the game really plays. The result is
+an ordinary scripted-input file; replaying it with --record writes the recorded walkthrough.
+
+Steps:
+  ("tap", x, y)          a short touch at a canvas position (1920 x 1080 space)
+  ("fire", True/False)   hold or release the controller's trigger (the fire button)
+  ("go", c, r)           walk to the centre of cell (c, r), within `near` units
+  ("key", name, frames)  hold a key for some frames ("Space" is the action button)
+  ("wait", frames)       do nothing for some frames
+  ("scene", name)        wait (at most 10 s) until the named scene runs
+
+Usage: author.py PLAN.py OUT.input [--game build/hullbreach]
+PLAN.py defines START (the scene), PLAN (the steps) and ENDS_IN (the scene at the end).
+"""
+import argparse
+import json
+import math
+import os
+import shutil
+import subprocess
+import tempfile
+
+SPEED = 5.0  # units a second the player walks
+KEYS = {(1, 0): ["Right"], (-1, 0): ["Left"], (0, -1): ["Up"], (0, 1): ["Down"]}
+
+
+class Run:
+    def __init__(self, game, scene, work):
+        self.game, self.scene, self.work = game, scene, work
+        self.lines = []  # (frame, text)
+        self.frame = 0
+        self.cache = {}  # (script, frames) -> what the probe found
+
+    def text(self, extra=()):
+        out = [f"{f} {t}" for f, t in sorted(self.lines, key=lambda x: x[0])]
+        return "\n".join(list(extra) + out) + "\n"
+
+    def probe(self, frames):
+        """Plays the script so far for `frames` frames; the player's cell, health, scene."""
+        script = self.text()
+        if (script, frames) in self.cache:
+            return self.cache[(script, frames)]
+        inp = os.path.join(self.work, "probe.input")
+        with open(inp, "w") as f:
+            f.write(script)
+        store = os.path.join(self.work, "store")
+        shutil.rmtree(store, ignore_errors=True)
+        dump = os.path.join(self.work, "d.json")
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy",
+                   ALSOFT_DRIVERS="null")
+        r = subprocess.run([self.game, "--headless", "--scene", self.scene, "--seed", "1",
+                            "--frames", str(frames), "--input", inp, "--store", store,
+                            "--dump", dump], env=env, capture_output=True, text=True)
+        if r.returncode:
+            raise SystemExit(f"the game exited with {r.returncode}: {r.stderr[-1500:]}")
+        d = json.load(open(dump))
+        p = next((o for o in d["objects"] if o["name"] == "Player"), None)
+        found = (None, None, d["scene"]) if p is None else (
+            (p["position"][0], -p["position"][1]), p["components"]["PlayerMove"]["Health"],
+            d["scene"])
+        self.cache[(script, frames)] = found
+        return found
+
+    def go(self, c, r, near):
+        target = (c + 0.5, r + 0.5)
+        stuck = 0
+        for _ in range(40):
+            pos, health, scene = self.probe(self.frame)
+            dx, dy = target[0] - pos[0], target[1] - pos[1]
+            dist = math.hypot(dx, dy)
+            if dist <= near:
+                return pos, health
+            keys = []
+            if abs(dx) > near * 0.6:
+                keys += KEYS[(1 if dx > 0 else -1, 0)]
+            if abs(dy) > near * 0.6:
+                keys += KEYS[(0, 1 if dy > 0 else -1)]
+            # Diagonal walking is as fast as straight; hold for the longer axis, at most 2 s.
+            span = max(abs(dx) if len(keys) == 1 and abs(dx) > abs(dy) else 0,
+                       abs(dy) if len(keys) == 1 and abs(dy) >= abs(dx) else 0,
+                       min(abs(dx), abs(dy)) if len(keys) == 2 else 0)
+            hold = max(2, min(120, int(span / SPEED * 60)))
+            for k in keys:
+                self.lines.append((self.frame, f"key down {k}"))
+                self.lines.append((self.frame + hold, f"key up {k}"))
+            before = pos
+            self.frame += hold + 1
+            # Keys released at the end of the hold: the next probe sees where the walk ended.
+            after, _, _ = self.probe(self.frame)
+            if math.hypot(after[0] - before[0], after[1] - before[1]) < 0.05:
+                stuck += 1
+                if stuck >= 4:
+                    raise SystemExit(f"stuck at {after} on the way to cell {(c, r)} (frame "
+                                     f"{self.frame})")
+            else:
+                stuck = 0
+        raise SystemExit(f"could not reach cell {(c, r)}; at {pos} (frame {self.frame})")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("plan")
+    ap.add_argument("out")
+    ap.add_argument("--game", default="build/hullbreach")
+    ap.add_argument("--near", type=float, default=0.35)
+    a = ap.parse_args()
+    spec = {}
+    exec(open(a.plan).read(), spec)
+    work = tempfile.mkdtemp(prefix="hb-walk-")
+    run = Run(os.path.abspath(a.game), spec["START"], work)
+    try:
+        for step in spec["PLAN"]:
+            kind = step[0]
+            if kind == "tap":
+                run.lines.append((run.frame, f"touch down 9 {step[1]} {step[2]}"))
+                run.lines.append((run.frame + 3, "touch up 9"))
+                run.frame += 4
+            elif kind == "fire":
+                run.lines.append((run.frame, f"pad axis righttrigger {1 if step[1] else 0}"))
+            elif kind == "go":
+                pos, health = run.go(step[1], step[2], a.near)
+                print(f"frame {run.frame}: at ({pos[0]:.2f}, {pos[1]:.2f}), health {health}")
+                if health is not None and health <= 0:
+                    raise SystemExit("the player died on the way")
+            elif kind == "key":
+                run.lines.append((run.frame, f"key down {step[1]}"))
+                run.lines.append((run.frame + step[2], f"key up {step[1]}"))
+                run.frame += step[2] + 1
+            elif kind == "wait":
+                run.frame += step[1]
+            elif kind == "scene":
+                for _ in range(60):
+                    run.frame += 10
+                    _, _, scene = run.probe(run.frame)
+                    if scene == step[1]:
+                        break
+                else:
+                    raise SystemExit(f"{step[1]} never came (frame {run.frame})")
+            else:
+                raise SystemExit(f"unknown step {step}")
+        frames = run.frame + 30
+        _, health, scene = run.probe(frames)
+        if scene != spec["ENDS_IN"] or (health is not None and health <= 0):
+            raise SystemExit(f"the run ends in {scene} with health {health}")
+        header = [f"# {spec.get('TITLE', 'walkthrough')}", f"# scene {spec['START']}",
+                  f"# frames {frames}", f"# ends-in {spec['ENDS_IN']}"]
+        with open(a.out, "w") as f:
+            f.write(run.text(header))
+        print(f"wrote {a.out}: {frames} frames, ends in {scene} with health {health}")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
