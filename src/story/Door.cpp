@@ -39,7 +39,6 @@ void Door::Start() {
   if (!Inventary) Inventary = FindObjectOfType<Invetario>();
   SManager = FindObjectOfType<SoundManager>();
   if (!ChiusaAChiave) SoloPlayer = false;
-  if (GameObject* key = KeySprite.Get()) key->SetActive(false);
 }
 
 void Door::Update() {
