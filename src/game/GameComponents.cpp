@@ -65,6 +65,9 @@
 #include "story/Localization_System.hpp"
 #include "story/MessaggioScript.hpp"
 #include "story/PlayerDialogue.hpp"
+#include "story/PressGame.hpp"
+#include "story/PressGameDoor.hpp"
+#include "story/Terminalescript.hpp"
 #include "story/TraduzioneGunShop.hpp"
 #include "story/TranslatedLabel.hpp"
 #include "ui/AchievementNotice.hpp"
@@ -147,6 +150,9 @@ void RegisterGameComponents() {
   r.Add<Inventary_Oggetto>("Inventary_Oggetto");
   r.Add<ColliderAutomira>("ColliderAutomira");
   r.Add<Door>("Door");
+  r.Add<Terminalescript>("Terminalescript");
+  r.Add<PressGame>("PressGame");
+  r.Add<PressGameDoor>("PressGameDoor");
   r.Add<ObjectivePosition>("ObjectivePosition");
   r.Add<TrainingTarget>("TrainingTarget");
   r.Add<FinalBoss_Player>("FinalBoss_Player");

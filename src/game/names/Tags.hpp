@@ -39,6 +39,8 @@ struct Tags {
   static constexpr std::string_view Baule = "Baule";                    ///< chests
   static constexpr std::string_view StanzaDialogo = "StanzaDialogo";    ///< story zones
   static constexpr std::string_view DonnaMorta = "DonnaMorta";          ///< the dead woman's zone
+  static constexpr std::string_view BarraBianca =
+      "BarraBianca";  ///< the white bar of a terminal's timing game
 };
 
 }  // namespace hb

@@ -23,6 +23,7 @@ struct TemplateNames {
   static constexpr std::string_view MenuPausa = "MenuPausa";    ///< the pause menu
   static constexpr std::string_view Messaggio = "Messaggio";    ///< a message popup
   static constexpr std::string_view Part = "Part";              ///< the puff of a pickup that goes
+  static constexpr std::string_view PressGame = "PressGame";    ///< a terminal's timing game
   static constexpr std::string_view RazzoNemico = "RazzoNemico";      ///< an enemy rocket
   static constexpr std::string_view ScudoDeath = "ScudoDeath";        ///< the shield's end
   static constexpr std::string_view SpecialWeapon = "SpecialWeapon";  ///< the special-weapon panel
