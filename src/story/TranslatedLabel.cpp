@@ -13,11 +13,14 @@
 namespace hb {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 4> kKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 7> kKeys{{
     {"Controls", &LanguageTexts::Controls},
     {"Close", &LanguageTexts::Close},
     {"Leaderboard", &LanguageTexts::Leaderboard},
     {"AchievementUnlocked", &LanguageTexts::AchievementUnlocked},
+    {"PressGameTitle", &LanguageTexts::PressGameTitle},
+    {"PressGameHint", &LanguageTexts::PressGameHint},
+    {"PressGameButton", &LanguageTexts::PressGameButton},
 }};
 
 }  // namespace

@@ -94,6 +94,10 @@ const LanguageTexts& Texts::English() {
       .LeaderboardEmpty = "No scores yet",
       .Close = "CLOSE",
       .Controls = "CONTROLS",
+      // a terminal's timing game
+      .PressGameTitle = "OVERRIDE THE LOCK",
+      .PressGameHint = "Press when the cursor is on the white bar",
+      .PressGameButton = "PRESS",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "First Contact"},
           {"TroveoPrimoOmicidio", "First Kill"},

@@ -94,6 +94,10 @@ const LanguageTexts& Texts::French() {
       .LeaderboardEmpty = "Aucun score pour l'instant",
       .Close = "FERMER",
       .Controls = "COMMANDES",
+      // a terminal's timing game
+      .PressGameTitle = "FORCER LA SERRURE",
+      .PressGameHint = "Appuyez quand le curseur est sur la barre blanche",
+      .PressGameButton = "APPUYER",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Premier Contact"},
           {"TroveoPrimoOmicidio", "Première Victime"},

@@ -94,6 +94,10 @@ const LanguageTexts& Texts::German() {
       .LeaderboardEmpty = "Noch keine Punkte",
       .Close = "SCHLIESSEN",
       .Controls = "STEUERUNG",
+      // a terminal's timing game
+      .PressGameTitle = "SCHLOSS KNACKEN",
+      .PressGameHint = "Drücke, wenn der Zeiger über dem weißen Balken steht",
+      .PressGameButton = "DRÜCKEN",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Erster Kontakt"},
           {"TroveoPrimoOmicidio", "Erster Abschuss"},

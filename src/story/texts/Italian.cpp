@@ -94,6 +94,10 @@ const LanguageTexts& Texts::Italian() {
       .LeaderboardEmpty = "Ancora nessun punteggio",
       .Close = "CHIUDI",
       .Controls = "COMANDI",
+      // a terminal's timing game
+      .PressGameTitle = "FORZA LA SERRATURA",
+      .PressGameHint = "Premi quando il cursore è sulla barra bianca",
+      .PressGameButton = "PREMI",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primo Impatto"},
           {"TroveoPrimoOmicidio", "Prima Uccisione"},

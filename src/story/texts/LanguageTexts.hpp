@@ -40,6 +40,8 @@ struct LanguageTexts {
   std::string_view AchievementUnlocked, Leaderboard, LeaderboardEmpty, Close;
   /// The title of the control layout choice.
   std::string_view Controls;
+  /// The title, the hint and the button of a terminal's timing game.
+  std::string_view PressGameTitle, PressGameHint, PressGameButton;
   std::array<Achievement, 30> Achievements;
 };
 

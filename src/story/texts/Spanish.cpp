@@ -94,6 +94,10 @@ const LanguageTexts& Texts::Spanish() {
       .LeaderboardEmpty = "Aún no hay puntuaciones",
       .Close = "CERRAR",
       .Controls = "CONTROLES",
+      // a terminal's timing game
+      .PressGameTitle = "FORZAR LA CERRADURA",
+      .PressGameHint = "Pulsa cuando el cursor esté sobre la barra blanca",
+      .PressGameButton = "PULSAR",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primer Contacto"},
           {"TroveoPrimoOmicidio", "Primera Baja"},
