@@ -202,7 +202,7 @@ def press_game():
                                                       36)},
                  {"name": "Track",
                   "components": {"RectTransform": rect(TRACK, (0, 10)),
-                                 "Image": {"color": "#06141cff"}},
+                                 "Image": {"color": "#15404cff"}},
                   "children": [
                       {"name": "Slide", "transform": {"position": [-BAR_REACH, 0, 0]},
                        "components": {"Animator": {"controller": "anim:press_bar"}},
