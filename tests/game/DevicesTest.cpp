@@ -2,17 +2,20 @@
 // lock icon and its sound, allies and enemies at doors, the game's hit and miss, how long its
 // bar runs, and terminals that each open their own door.
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "audio/SoundManager.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/data/AssetCatalog.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "pickups/Inventary_Oggetto.hpp"
 #include "pickups/Invetario.hpp"
 #include "story/Door.hpp"
 #include "story/PressGame.hpp"
@@ -432,6 +435,44 @@ TEST_F(DevicesTest, ASmallTerminalShowsItsMarkerWithinSixUnits) {
   player->gameObject().transform().SetPosition(kFar + Vec3{5.9f, 0, 0});
   Step();
   EXPECT_TRUE(marker->ActiveSelf());
+}
+
+// The small map of tests/data/scenes links its devices by object properties, the way a floor
+// does: each terminal and the card name their own door.
+TEST(DevicesMapTest, TheMapsLinksReachTheirDoorsAndItRunsWithoutAComplaint) {
+  RegisterEngineComponents();
+  RegisterGameComponents();
+  const std::filesystem::path store =
+      std::filesystem::temp_directory_path() /
+      ("hb-devices-map-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::remove_all(store);
+  EngineOptions options;
+  options.storeDir = store;
+  Engine engine(options);
+  std::vector<std::string> complaints;
+  Log::Sink old = Log::SetSink([&](Log::Level level, const std::string& line) {
+    if (level != Log::Level::Info) complaints.push_back(line);
+  });
+  ASSERT_TRUE(engine.scenes().LoadScene(HB_SOURCE_DIR "/tests/data/scenes/Devices.tmj"));
+  for (int i = 0; i < 120; ++i) {
+    engine.clock().BeginFrame(1.0 / 60.0);
+    engine.ActiveScene()->Frame();
+  }
+  Log::SetSink(std::move(old));
+  for (const std::string& line : complaints) ADD_FAILURE() << line;
+  Scene& scene = *engine.ActiveScene();
+  auto doorOf = [&](const char* object) -> std::string {
+    GameObject* o = scene.Find(object);
+    if (!o) return "no object " + std::string(object);
+    Door* d = o->GetComponent<PressGameDoor>()
+                  ? o->GetComponent<PressGameDoor>()->Markatore.Get()
+                  : o->GetComponent<Inventary_Oggetto>()->Markatore.Get();
+    return d ? d->gameObject().Name() : "no door";
+  };
+  EXPECT_EQ(doorOf("Terminal"), "TerminalDoor");
+  EXPECT_EQ(doorOf("SmallTerminal"), "SmallTerminalDoor");
+  EXPECT_EQ(doorOf("Card"), "CardDoor");
+  std::filesystem::remove_all(store);
 }
 
 }  // namespace
