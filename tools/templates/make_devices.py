@@ -22,11 +22,14 @@ LEAF_THICK = 0.4
 
 def leaf(name, pos, rotation, length, sprite):
     """A leaf hangs from its wall end and reaches `length` units towards the door's middle;
-    the door's animation shrinks it into the wall, collider and all."""
+    the door's animation shrinks it into the wall, collider and all. Its body is kinematic: it
+    blocks bodies while shut, but the path-finding grid (static colliders only) keeps the
+    doorway open, so enemies can follow the player through an open door."""
     return {"name": name,
             "transform": {"position": [pos[0], pos[1], 0], "rotation": rotation},
             "components": {
                 "SpriteRenderer": {"sprite": sprite, "sortingLayer": "Default"},
+                "Rigidbody2D": {"bodyType": 1},
                 "BoxCollider2D": {"size": [LEAF_THICK, length], "offset": [0, -length / 2]},
             }}
 
