@@ -1,6 +1,8 @@
 #include "game/LoadingBar.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/ui/Image.hpp"
@@ -16,6 +18,10 @@ void LoadingBar::Describe(ComponentInfo<LoadingBar>& info) {
 }
 
 void LoadingBar::Update() {
+  Fill();
+}
+
+void LoadingBar::Fill() {
   if (Image* r = Barradestra.Get()) r->SetFillAmount(TempoDiCaricamento);
   if (Image* l = Barrasinistra.Get()) l->SetFillAmount(TempoDiCaricamento);
 }
@@ -26,12 +32,22 @@ void LoadingBar::LoadScene(std::string SceneId) {
 
 Sequence LoadingBar::Loading(std::string scene) {
   auto load = Engine::Current().scenes().LoadSceneAsync(scene);
-  if (!load) load = Engine::Current().scenes().Pending();  // a load already under way
-  while (load && !load->done && !load->failed) {
+  if (!load) {
+    // Another scene is on its way already (the engine said so in the log): this screen is
+    // not needed.
+    Destroy(&gameObject());
+    co_return;
+  }
+  while (!load->done && !load->failed) {
     TempoDiCaricamento = load->progress / 0.9f;
+    Fill();  // the last frame before the switch shows the full bars
     co_await NextFrame();
   }
-  if (load && load->failed) TempoDiCaricamento = 0;  // the running scene stays playable
+  if (load->failed) {
+    // The running scene goes on as it was, without the loading screen.
+    TempoDiCaricamento = 0;
+    Destroy(&gameObject());
+  }
 }
 
 }  // namespace hb

@@ -11,7 +11,8 @@ class ComponentInfo;
 class Image;
 
 /// The loading screen: loads the next scene in the background while two bars show the
-/// progress; the new scene replaces the old one, this screen included, when it is ready.
+/// progress; the new scene replaces the old one, this screen included, when it is ready. A load
+/// that fails removes the screen and leaves the running scene as it was.
 class LoadingBar : public Component {
  public:
   static void Describe(ComponentInfo<LoadingBar>& info);
@@ -26,6 +27,7 @@ class LoadingBar : public Component {
 
  private:
   Sequence Loading(std::string scene);
+  void Fill();
 };
 
 }  // namespace hb

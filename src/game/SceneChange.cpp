@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "game/GameManager.hpp"
@@ -12,12 +13,20 @@
 namespace hb {
 
 void SceneChange::To(GameManager& gm, std::string scene) {
+  SceneManager& scenes = Engine::Current().scenes();
+  if (scenes.Busy()) {
+    // One change at a time: a second loading screen would start a second load.
+    Log::Warn("scene change to \"", scene, "\" ignored: \"", scenes.BusyWith(),
+              "\" is already loading");
+    return;
+  }
   gm.SalvaLivelli();
-  gm.Instantiate(TemplateNames::LoadingBar);
-  if (LoadingBar* bar = gm.FindObjectOfType<LoadingBar>())
+  GameObject* screen = gm.Instantiate(TemplateNames::LoadingBar);
+  LoadingBar* bar = screen ? screen->GetComponent<LoadingBar>() : nullptr;
+  if (bar)
     bar->LoadScene(std::move(scene));
   else
-    Engine::Current().scenes().LoadSceneAsync(scene);
+    scenes.LoadSceneAsync(scene);
 }
 
 }  // namespace hb

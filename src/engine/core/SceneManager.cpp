@@ -72,8 +72,18 @@ bool SceneManager::LoadScene(std::string_view nameOrPath) {
   return true;
 }
 
+std::string SceneManager::BusyWith() const {
+  if (pending_) return pending_->name;
+  if (switchAtFrameEnd_ && prepared_) return prepared_->Name();
+  return "";
+}
+
 std::shared_ptr<const SceneLoad> SceneManager::LoadSceneAsync(std::string_view nameOrPath) {
-  if (pending_) return nullptr;
+  if (Busy()) {
+    Log::Warn("scene load of \"", nameOrPath, "\" ignored: \"", BusyWith(),
+              "\" is already on its way");
+    return nullptr;
+  }
   pending_ = std::make_shared<SceneLoad>();
   pending_->name = std::string(nameOrPath);
   pendingFrames_ = 0;

@@ -32,9 +32,14 @@ class SceneManager {
   bool LoadScene(std::string_view nameOrPath);
   /// Set by the runner while a frame's steps run: a scene must not vanish under them.
   void SetInFrame(bool in) { inFrame_ = in; }
-  /// Starts a background load; a second request while one is under way is ignored (null).
+  /// Starts a background load; a second request while one is under way (or while a switch waits
+  /// for the end of the frame) is ignored with one log line, and gives null.
   std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string_view nameOrPath);
   std::shared_ptr<const SceneLoad> Pending() const { return pending_; }
+  /// A scene is on its way: a background load runs or a switch waits for the frame's end.
+  bool Busy() const { return pending_ || switchAtFrameEnd_; }
+  /// The scene on its way ("" when none).
+  std::string BusyWith() const;
   /// Called once a frame after the frame's removals: advances a pending load and switches.
   /// Returns true when the scene changed.
   bool AfterFrame();
