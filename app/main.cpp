@@ -15,6 +15,7 @@
 #include "engine/platform/Runner.hpp"
 #include "engine/platform/SdlPlatform.hpp"
 #include "engine/render/SdlRenderBackend.hpp"
+#include "game/ContinueGame.hpp"
 #include "game/GameComponents.hpp"
 
 int main(int argc, char** argv) {
@@ -47,7 +48,22 @@ int main(int argc, char** argv) {
   if (cli.lang) engine.device().ForceLanguage(*cli.lang);
   // Sound in windowed runs only; without a device the game goes on silent (one log line).
   if (!cli.headless) engine.audio().SetBackend(hb::OpenAlBackend::OpenOrWarn());
-  if (!engine.scenes().LoadScene(cli.scene.empty() ? "Level1" : cli.scene)) return 2;
+  if (cli.continueGame) {
+    // The first scene stands in for the main menu and presses its continue button: the run
+    // goes through the loading screen into the saved floor (or into --scene, which then stands
+    // for the saved floor).
+    if (!hb::ContinueGame::SavedFloor(engine.store())) {
+      std::fprintf(stderr, "hullbreach: --continue: there is no saved game to continue\n");
+      return 2;
+    }
+    if (!engine.scenes().LoadScene("Level1")) return 2;
+    if (!hb::ContinueGame::Press(*engine.ActiveScene(), cli.scene, error)) {
+      std::fprintf(stderr, "hullbreach: --continue: %s\n", error.c_str());
+      return 2;
+    }
+  } else if (!engine.scenes().LoadScene(cli.scene.empty() ? "Level1" : cli.scene)) {
+    return 2;
+  }
 
   hb::Runner::Options run;
   run.frames = cli.frames;

@@ -42,9 +42,12 @@
 #include "enemies/ZomieEatCollider.hpp"
 #include "engine/core/EngineComponents.hpp"
 #include "engine/data/ComponentInfo.hpp"
+#include "game/Caricamento.hpp"
+#include "game/CeckPointScript.hpp"
 #include "game/GameManager.hpp"
 #include "game/LevelExit.hpp"
 #include "game/LoadingBar.hpp"
+#include "game/SavedCollider.hpp"
 #include "game/SavedSystem.hpp"
 #include "pickups/Coin.hpp"
 #include "pickups/EmpPickup.hpp"
@@ -110,6 +113,9 @@ void RegisterGameComponents() {
   r.Add<SavedSystem>("SavedSystem");
   r.Add<LoadingBar>("LoadingBar");
   r.Add<LevelExit>("LevelExit");
+  r.Add<Caricamento>("Caricamento");
+  r.Add<CeckPointScript>("CeckPointScript");
+  r.Add<SavedCollider>("SavedCollider");
   r.Add<MenuScript>("MenuScript");
   r.Add<SimpleFlash>("SimpleFlash");
   r.Add<ScudoAniimationEvent>("ScudoAniimationEvent");

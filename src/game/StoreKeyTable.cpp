@@ -32,4 +32,20 @@ void StoreKeyTable::Write(Key key, int value) const {
     store_.SetFloat(e.key, static_cast<float>(value));
 }
 
+int StoreKeyTable::ReadInt(IntKey key) const {
+  return store_.GetInt(key.key().key, static_cast<int>(key.key().fallback));
+}
+
+float StoreKeyTable::ReadFloat(FloatKey key) const {
+  return store_.GetFloat(key.key().key, key.key().fallback);
+}
+
+void StoreKeyTable::WriteInt(IntKey key, int value) const {
+  store_.SetInt(key.key().key, value);
+}
+
+void StoreKeyTable::WriteFloat(FloatKey key, float value) const {
+  store_.SetFloat(key.key().key, value);
+}
+
 }  // namespace hb

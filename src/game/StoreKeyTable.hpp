@@ -12,6 +12,14 @@ namespace hb {
 
 class Store;
 
+/// A key that a component other than the game state keeps in a field of its own (the save
+/// slot, the volume), with its kind and what a store without it reads.
+struct StoreOwnKey {
+  std::string_view key;
+  StoreKeyEntry::Kind kind = StoreKeyEntry::Kind::Int;
+  float fallback = 0;
+};
+
 /// The keys the game state reads from the store and writes back, each with its kind, its field
 /// and its default. Loading and every save go through these entries, so a key is read and written
 /// under one spelling, as one kind, from and into one field.
@@ -97,6 +105,36 @@ class StoreKeyTable {
     size_t index_;
   };
 
+  using OwnKey = StoreOwnKey;
+  static constexpr OwnKey kOwnKeys[] = {
+      {StoreKeys::Salvataggio, StoreKeyEntry::Kind::Int},
+      {StoreKeys::NemiciUccisi, StoreKeyEntry::Kind::Int},
+      {StoreKeys::NumeroMorti, StoreKeyEntry::Kind::Int},
+      {StoreKeys::Attivo, StoreKeyEntry::Kind::Int},
+      {StoreKeys::PrimoAvvio, StoreKeyEntry::Kind::Int},
+      {StoreKeys::VolumeValue, StoreKeyEntry::Kind::Float},
+  };
+  static constexpr size_t OwnIndexOf(std::string_view key, StoreKeyEntry::Kind kind) {
+    for (size_t i = 0; i < std::size(kOwnKeys); ++i)
+      if (kOwnKeys[i].key == key && kOwnKeys[i].kind == kind) return i;
+    return std::size(kOwnKeys);
+  }
+  /// An int (IntKey) or float (FloatKey) key of kOwnKeys, checked while compiling: a key that is
+  /// not listed, or is listed as the other kind, does not compile.
+  template <StoreKeyEntry::Kind K>
+  class OwnKeyOf {
+   public:
+    consteval OwnKeyOf(std::string_view key) : index_(OwnIndexOf(key, K)) {
+      if (index_ == std::size(kOwnKeys)) throw "not a key of this kind in kOwnKeys";
+    }
+    const OwnKey& key() const { return kOwnKeys[index_]; }
+
+   private:
+    size_t index_;
+  };
+  using IntKey = OwnKeyOf<StoreKeyEntry::Kind::Int>;
+  using FloatKey = OwnKeyOf<StoreKeyEntry::Kind::Float>;
+
   explicit StoreKeyTable(Store& store) : store_(store) {}
 
   /// Reads every key into its field; a missing key reads as its entry's default.
@@ -109,6 +147,11 @@ class StoreKeyTable {
   void SaveEntry(const GameManager& gm, const Entry& entry) const;
   /// Writes a value under a key and leaves its field as it is.
   void Write(Key key, int value) const;
+  /// Reads and writes the keys other components keep.
+  int ReadInt(IntKey key) const;
+  float ReadFloat(FloatKey key) const;
+  void WriteInt(IntKey key, int value) const;
+  void WriteFloat(FloatKey key, float value) const;
 
  private:
   Store& store_;

@@ -13,9 +13,10 @@
 namespace hb {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 7> kKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 8> kKeys{{
     {"Controls", &LanguageTexts::Controls},
     {"Close", &LanguageTexts::Close},
+    {"Loading", &LanguageTexts::Loading},
     {"Leaderboard", &LanguageTexts::Leaderboard},
     {"AchievementUnlocked", &LanguageTexts::AchievementUnlocked},
     {"PressGameTitle", &LanguageTexts::PressGameTitle},

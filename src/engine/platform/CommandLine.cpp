@@ -7,7 +7,7 @@ namespace hb {
 const char* CommandLine::Usage() {
   return "usage: hullbreach [--scene NAME|FILE.tmj] [--headless] [--frames N] [--seed N]\n"
          "                  [--input FILE] [--store DIR] [--dump FILE] [--screenshot FILE]\n"
-         "                  [--bench] [--lang N]\n";
+         "                  [--bench] [--lang N] [--continue]\n";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -34,6 +34,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
       headless = true;
     else if (a == "--bench")
       bench = true;
+    else if (a == "--continue")
+      continueGame = true;
     else if (a == "--help" || a == "-h")
       help = true;
     else if (a == "--scene") {

@@ -7,7 +7,7 @@
 namespace hb {
 
 /// The options of `hullbreach [--scene NAME] [--headless] [--frames N] [--seed N] [--input FILE]
-/// [--store DIR] [--dump FILE] [--screenshot FILE] [--bench] [--lang N]`.
+/// [--store DIR] [--dump FILE] [--screenshot FILE] [--bench] [--lang N] [--continue]`.
 struct CommandLine {
   std::string scene;
   bool headless = false;
@@ -19,6 +19,8 @@ struct CommandLine {
   std::string screenshot;
   bool bench = false;
   std::optional<int> lang;
+  /// Continue the saved floor from the save slot, as the menu's continue button does.
+  bool continueGame = false;
   bool help = false;
 
   /// Parses argv; on a bad option returns false with a message.

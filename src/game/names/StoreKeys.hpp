@@ -54,6 +54,12 @@ struct StoreKeys {
   static constexpr std::string_view Fill = "Fill";
   static constexpr std::string_view Infunsione = "Infunsione";
   static constexpr std::string_view VelocitaSottotitoli = "VelocitàSottotitoli";
+  static constexpr std::string_view Salvataggio = "Salvataggio";
+  static constexpr std::string_view NemiciUccisi = "NemiciUccisi";
+  static constexpr std::string_view NumeroMorti = "NumeroMorti";
+  static constexpr std::string_view Attivo = "Attivo";
+  static constexpr std::string_view PrimoAvvio = "PrimoAvvio";
+  static constexpr std::string_view VolumeValue = "volumeValue";
 
   /// "StelleLV1" ... "StelleLV10" (the constants above): the stars of a story floor.
   static std::string Stars(int level);

@@ -98,6 +98,8 @@ const LanguageTexts& Texts::English() {
       .PressGameTitle = "OVERRIDE THE LOCK",
       .PressGameHint = "Press when the cursor is on the white bar",
       .PressGameButton = "PRESS",
+      .SaveGame = "SAVE GAME",
+      .Loading = "LOADING",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "First Contact"},
           {"TroveoPrimoOmicidio", "First Kill"},

@@ -98,6 +98,8 @@ const LanguageTexts& Texts::French() {
       .PressGameTitle = "FORCER LA SERRURE",
       .PressGameHint = "Appuyez quand le curseur est sur la barre blanche",
       .PressGameButton = "APPUYER",
+      .SaveGame = "PARTIE SAUVEGARDÉE",
+      .Loading = "CHARGEMENT",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Premier Contact"},
           {"TroveoPrimoOmicidio", "Première Victime"},

@@ -98,6 +98,8 @@ const LanguageTexts& Texts::German() {
       .PressGameTitle = "SCHLOSS KNACKEN",
       .PressGameHint = "Drücke, wenn der Zeiger über dem weißen Balken steht",
       .PressGameButton = "DRÜCKEN",
+      .SaveGame = "SPIEL GESPEICHERT",
+      .Loading = "WIRD GELADEN",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Erster Kontakt"},
           {"TroveoPrimoOmicidio", "Erster Abschuss"},

@@ -98,6 +98,8 @@ const LanguageTexts& Texts::Italian() {
       .PressGameTitle = "FORZA LA SERRATURA",
       .PressGameHint = "Premi quando il cursore è sulla barra bianca",
       .PressGameButton = "PREMI",
+      .SaveGame = "PARTITA SALVATA",
+      .Loading = "CARICAMENTO",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primo Impatto"},
           {"TroveoPrimoOmicidio", "Prima Uccisione"},

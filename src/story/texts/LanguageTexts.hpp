@@ -42,6 +42,8 @@ struct LanguageTexts {
   std::string_view Controls;
   /// The title, the hint and the button of a terminal's timing game.
   std::string_view PressGameTitle, PressGameHint, PressGameButton;
+  /// The save station's message, and the loading screen's title.
+  std::string_view SaveGame, Loading;
   std::array<Achievement, 30> Achievements;
 };
 

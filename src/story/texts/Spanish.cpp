@@ -98,6 +98,8 @@ const LanguageTexts& Texts::Spanish() {
       .PressGameTitle = "FORZAR LA CERRADURA",
       .PressGameHint = "Pulsa cuando el cursor esté sobre la barra blanca",
       .PressGameButton = "PULSAR",
+      .SaveGame = "PARTIDA GUARDADA",
+      .Loading = "CARGANDO",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primer Contacto"},
           {"TroveoPrimoOmicidio", "Primera Baja"},
