@@ -22,6 +22,7 @@ Runner::Runner(Engine& engine, Options options, Platform platform)
     : engine_(engine), options_(std::move(options)), platform_(std::move(platform)) {}
 
 void Runner::Frame(double seconds) {
+  auto frameStart = std::chrono::steady_clock::now();
   Input& input = engine_.input();
   input.BeginFrame();
   if (platform_.poll) platform_.poll(input);
@@ -43,13 +44,29 @@ void Runner::Frame(double seconds) {
     scene->EndFrame();
     engine_.scenes().SetInFrame(false);
   }
-  engine_.scenes().AfterFrame();
+  // A scene change costs the background build, the switch (the old scene torn down, the new
+  // one woken) and the new scene's first frame; the old scene's frames in between do not count.
+  bool loading = engine_.scenes().Pending() != nullptr;
+  auto afterStart = std::chrono::steady_clock::now();
+  bool changed = engine_.scenes().AfterFrame();
+  if (loading || changed) changeMs_ += MsSince(afterStart);
   Store& store = engine_.store();
   if (input.FocusLostThisFrame())
     store.Flush();  // the app may be killed in the background
   else
     store.FlushIfDue(clock.UnscaledTime());
+  if (firstFrameOfNewScene_) {
+    firstFrameOfNewScene_ = false;
+    sceneChangesMs_.push_back(changeMs_ + MsSince(frameStart));
+    changeMs_ = 0;
+  }
+  if (changed) firstFrameOfNewScene_ = true;
+  if (!loading && !changed) changeMs_ = 0;  // a load that failed costs nothing to report
   ++frame_;
+}
+
+double Runner::MsSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 
 bool Runner::LoadInput() {
@@ -129,6 +146,10 @@ bool Runner::Finish() {
         "sim_fps: %.1f\n",
         v.size(), mean, pct(0.5), pct(0.99), v.back(),
         sum > 0 ? 1000.0 * static_cast<double>(v.size()) / sum : 0.0);
+    // The longest change of the run, when there was one.
+    if (!sceneChangesMs_.empty())
+      std::printf("scene_change_ms: %.4f\n",
+                  *std::max_element(sceneChangesMs_.begin(), sceneChangesMs_.end()));
   }
   return ok;
 }

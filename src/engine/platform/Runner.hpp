@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +47,9 @@ class Runner {
   bool LoadInput();
   int64_t FramesRun() const { return frame_; }
   const std::vector<double>& FrameTimesMs() const { return frameMs_; }
+  /// Each scene change of the run, in ms: the background build, the switch and the new
+  /// scene's first frame.
+  const std::vector<double>& SceneChangesMs() const { return sceneChangesMs_; }
 
  private:
   bool Finish();
@@ -55,6 +59,10 @@ class Runner {
   ScriptedInput script_;
   int64_t frame_ = 0;
   std::vector<double> frameMs_;
+  std::vector<double> sceneChangesMs_;
+  double changeMs_ = 0;
+  bool firstFrameOfNewScene_ = false;
+  static double MsSince(std::chrono::steady_clock::time_point t);
 };
 
 }  // namespace hb
