@@ -91,14 +91,14 @@ def loading_bar():
             {"name": "Screen",
              "components": {
                  "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                 "Image": {"color": "#070b12ff"},
+                 "Image": {"color": "#ff070b12"},  # "#aarrggbb"
              },
              "children": [
                  {"name": "Title",
                   "components": {
                       "RectTransform": rect((1200, 120), (0, 60)),
                       "Text": {"text": "LOADING", "fontSize": 72, "fontStyle": 1, "alignment": 4,
-                               "color": "#bdf4ffff", "outlineWidth": 2, "raycastTarget": False},
+                               "color": "#ffbdf4ff", "outlineWidth": 2, "raycastTarget": False},
                       "TranslatedLabel": {"Key": "Loading"},
                   }},
                  bar("Right", 354, 0),
