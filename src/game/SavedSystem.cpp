@@ -19,7 +19,7 @@
 namespace hb {
 
 namespace {
-StoreKeyTable Keys() {
+StoreKeyTable SlotKeys() {
   return StoreKeyTable(Engine::Current().store());
 }
 /// Seconds between the start of a continue and the player beaming in at the station.
@@ -53,7 +53,7 @@ void SavedSystem::Describe(ComponentInfo<SavedSystem>& info) {
 
 void SavedSystem::Awake() {
   // The menu reads the slot too: its continue button depends on it.
-  StoreKeyTable keys = Keys();
+  StoreKeyTable keys = SlotKeys();
   Salvataggio = keys.ReadInt(StoreKeys::Salvataggio);
   NemiciUccisi = keys.ReadInt(StoreKeys::NemiciUccisi);
   NumeroMorti = keys.ReadInt(StoreKeys::NumeroMorti);
@@ -99,15 +99,15 @@ Sequence SavedSystem::Restore() {
 void SavedSystem::FirstStart() {
   if (PrimoAvvio != 0) return;
   volumeValue = 1.0f;
-  Keys().WriteFloat(StoreKeys::VolumeValue, 1.0f);
-  Keys().WriteInt(StoreKeys::PrimoAvvio, 1);
+  SlotKeys().WriteFloat(StoreKeys::VolumeValue, 1.0f);
+  SlotKeys().WriteInt(StoreKeys::PrimoAvvio, 1);
 }
 
 void SavedSystem::Salva() {
   if (!Manager) Manager = FindObjectOfType<GameManager>();
   GameManager* gm = Manager.Get();
   if (PlayerMove* p = Playerscript.Get()) p->SavedPosition();
-  StoreKeyTable keys = Keys();
+  StoreKeyTable keys = SlotKeys();
   if (gm) {
     Salvataggio = gm->Level;
     NumeroMorti = gm->ContDeath;
@@ -136,7 +136,7 @@ void SavedSystem::Carica() {
 
 void SavedSystem::StarLoadMenu() {
   if (Salvataggio < 1 || Salvataggio > 10) return;
-  Keys().WriteInt(StoreKeys::Attivo, 1);
+  SlotKeys().WriteInt(StoreKeys::Attivo, 1);
   GameManager* gm = Manager.Get();
   if (!gm) gm = FindObjectOfType<GameManager>();
   if (gm) gm->CambiaScena("Level" + std::to_string(Salvataggio));
@@ -150,18 +150,18 @@ void SavedSystem::CaricaB() {
 void SavedSystem::resetPosition() {
   if (PlayerMove* p = Playerscript.Get()) p->ResetPosition();
   Salvataggio = 0;
-  StoreKeyTable keys = Keys();
+  StoreKeyTable keys = SlotKeys();
   keys.WriteInt(StoreKeys::Salvataggio, 0);
   keys.WriteInt(StoreKeys::NemiciUccisi, 0);
   keys.WriteInt(StoreKeys::NumeroMorti, 0);
 }
 
 void SavedSystem::DisattivaLoading() {
-  Keys().WriteInt(StoreKeys::Attivo, 0);
+  SlotKeys().WriteInt(StoreKeys::Attivo, 0);
 }
 
 void SavedSystem::Salvavolume() {
-  Keys().WriteFloat(StoreKeys::VolumeValue, volumeValue);
+  SlotKeys().WriteFloat(StoreKeys::VolumeValue, volumeValue);
 }
 
 }  // namespace hb
