@@ -71,6 +71,10 @@ int main(int argc, char** argv) {
   run.inputFile = cli.input;
   run.dumpFile = cli.dump;
   run.screenshotFile = cli.screenshot;
+  run.recordFile = cli.record;
+  run.recordNote = "recorded with: --scene " + (cli.scene.empty() ? "Level1" : cli.scene) +
+                   " --seed " + std::to_string(cli.seed) +
+                   (cli.lang ? " --lang " + std::to_string(*cli.lang) : "");
   run.bench = cli.bench;
   hb::Runner::Platform platform;
   // Headless screenshots render off-screen at the canvas's reference size.

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/input/InputRecorder.hpp"
+
 namespace hb {
 
 std::string Input::Normalize(std::string_view name) {
@@ -52,6 +54,7 @@ void Input::TouchEvent(int id, Vec2 pos, TouchPhase phase) {
 }
 
 void Input::Apply(const InputEvent& e) {
+  if (recorder_) recorder_->Add(e, screen_);
   Vec2 up{e.position.x, screen_.y - e.position.y};  // y up from the bottom left
   if (!e.hasPosition) up = {std::nanf(""), std::nanf("")};
   switch (e.type) {

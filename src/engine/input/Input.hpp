@@ -11,6 +11,8 @@
 
 namespace hb {
 
+class InputRecorder;
+
 /// Keys, axes, buttons, touches, the pointer and game controllers, as of this frame. Events
 /// come from the platform or from scripted input through Apply; BeginFrame clears the edges.
 class Input {
@@ -51,6 +53,8 @@ class Input {
   Vec2 ScreenSize() const { return screen_; }
 
   static std::string Normalize(std::string_view name);
+  /// Hands every event applied from now on, as it is applied, to a recorder (null: none).
+  void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
  private:
   void TouchEvent(int id, Vec2 pos, TouchPhase phase);
@@ -64,6 +68,7 @@ class Input {
   float wheel_ = 0;
   bool quit_ = false;
   bool focusLost_ = false;
+  InputRecorder* recorder_ = nullptr;
 };
 
 }  // namespace hb

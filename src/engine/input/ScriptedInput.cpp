@@ -57,6 +57,7 @@ std::string ReadTouch(const Words& w, Timed& t) {
   t.event.id = static_cast<int>(id);
   t.event.position = {static_cast<float>(x), static_cast<float>(y)};
   t.canvasPosition = true;
+  t.canvasX = x, t.canvasY = y;
   t.event.hasPosition = w.size() == 6;
   return {};
 }
@@ -78,6 +79,7 @@ std::string ReadMouse(const Words& w, Timed& t) {
   }
   t.event.position = {static_cast<float>(x), static_cast<float>(y)};
   t.canvasPosition = true;
+  t.canvasX = x, t.canvasY = y;
   return {};
 }
 
@@ -147,7 +149,7 @@ bool ScriptedInput::Parse(const std::string& text, const std::string& fileName,
       problem = "expected a frame number, found \"" + w[0] + "\"";
     else if (w.size() < 2)
       problem = "expected an event after the frame number";
-    Timed t{0, {}, false};
+    Timed t{};
     if (problem.empty()) {
       t.frame = static_cast<int64_t>(frame);
       problem = ReadEvent(w, t);
@@ -168,11 +170,13 @@ std::vector<InputEvent> ScriptedInput::EventsFor(int64_t frame, float screenWidt
   std::vector<InputEvent> out;
   auto it = std::lower_bound(events_.begin(), events_.end(), frame,
                              [](const Timed& t, int64_t f) { return t.frame < f; });
-  // Canvas positions are in the 1920 x 1080 reference space, y down like the screen.
-  float sx = screenWidth / 1920.0f, sy = screenHeight / 1080.0f;
+  // Canvas positions are in the 1920 x 1080 reference space, y down like the screen; scaled in
+  // double, so a position the recorder wrote from a screen of this size comes back exactly.
+  const double sx = screenWidth / kCanvasWidth, sy = screenHeight / kCanvasHeight;
   for (; it != events_.end() && it->frame == frame; ++it) {
     InputEvent e = it->event;
-    if (it->canvasPosition) e.position = {e.position.x * sx, e.position.y * sy};
+    if (it->canvasPosition)
+      e.position = {static_cast<float>(it->canvasX * sx), static_cast<float>(it->canvasY * sy)};
     out.push_back(e);
   }
   return out;

@@ -17,10 +17,17 @@ class ScriptedInput {
   bool Parse(const std::string& text, const std::string& fileName, std::string& error);
   bool Load(const std::filesystem::path& file, std::string& error);
 
+  /// The canvas reference space that positions in a script are in.
+  static constexpr double kCanvasWidth = 1920.0;
+  static constexpr double kCanvasHeight = 1080.0;
+
   struct Timed {
     int64_t frame;
     InputEvent event;
     bool canvasPosition;  // the position is in reference canvas space, not screen pixels
+    /// The canvas position as written, kept in double so that a recorded position comes back
+    /// to the very float it was on a screen of the recording's size.
+    double canvasX = 0, canvasY = 0;
   };
   /// The events of one frame, in file order.
   std::vector<InputEvent> EventsFor(int64_t frame, float screenWidth, float screenHeight) const;

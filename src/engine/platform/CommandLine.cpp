@@ -6,8 +6,8 @@ namespace hb {
 
 const char* CommandLine::Usage() {
   return "usage: hullbreach [--scene NAME|FILE.tmj] [--headless] [--frames N] [--seed N]\n"
-         "                  [--input FILE] [--store DIR] [--dump FILE] [--screenshot FILE]\n"
-         "                  [--bench] [--lang N] [--continue]\n";
+         "                  [--input FILE] [--record FILE] [--store DIR] [--dump FILE]\n"
+         "                  [--screenshot FILE] [--bench] [--lang N] [--continue]\n";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -42,6 +42,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
       if (!value(scene)) return false;
     } else if (a == "--input") {
       if (!value(input)) return false;
+    } else if (a == "--record") {
+      if (!value(record)) return false;
     } else if (a == "--store") {
       if (!value(store)) return false;
     } else if (a == "--dump") {

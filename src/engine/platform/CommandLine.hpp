@@ -7,7 +7,8 @@
 namespace hb {
 
 /// The options of `hullbreach [--scene NAME] [--headless] [--frames N] [--seed N] [--input FILE]
-/// [--store DIR] [--dump FILE] [--screenshot FILE] [--bench] [--lang N] [--continue]`.
+/// [--store DIR] [--dump FILE] [--screenshot FILE] [--record FILE] [--bench] [--lang N]
+/// [--continue]`.
 struct CommandLine {
   std::string scene;
   bool headless = false;
@@ -17,6 +18,7 @@ struct CommandLine {
   std::string store;
   std::string dump;
   std::string screenshot;
+  std::string record;
   bool bench = false;
   std::optional<int> lang;
   /// Continue the saved floor from the save slot, as the menu's continue button does.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <numeric>
+#include <thread>
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Engine.hpp"
@@ -25,6 +26,7 @@ void Runner::Frame(double seconds) {
   auto frameStart = std::chrono::steady_clock::now();
   Input& input = engine_.input();
   input.BeginFrame();
+  recorder_.SetFrame(frame_);
   if (platform_.poll) platform_.poll(input);
   Vec2 screen = input.ScreenSize();
   for (const InputEvent& e : script_.EventsFor(frame_, screen.x, screen.y)) input.Apply(e);
@@ -79,16 +81,28 @@ bool Runner::LoadInput() {
   return true;
 }
 
+double Runner::NextFrameSeconds() {
+  constexpr double kFrame = 1.0 / 60.0;
+  if (options_.headless || !platform_.frameSeconds) return kFrame;
+  double real = platform_.frameSeconds();
+  if (options_.inputFile.empty() && options_.recordFile.empty()) return real;
+  // A replay must step as its recording did, so both take exact frames; the wait keeps them at
+  // real speed on a fast screen, and a slow machine plays slower rather than differently.
+  lag_ = std::clamp(lag_ + kFrame - real, -0.25, 0.25);
+  if (lag_ > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(lag_));
+  return kFrame;
+}
+
 int Runner::Run() {
   if (!LoadInput()) return 2;
   if (options_.headless && options_.frames <= 0) {
     Log::Error("a headless run needs --frames N");
     return 2;
   }
+  if (!options_.recordFile.empty()) engine_.input().SetRecorder(&recorder_);
   using Clock = std::chrono::steady_clock;
   while (options_.frames <= 0 || frame_ < options_.frames) {
-    double dt = 1.0 / 60.0;
-    if (!options_.headless && platform_.frameSeconds) dt = platform_.frameSeconds();
+    double dt = NextFrameSeconds();
     auto t0 = Clock::now();
     Frame(dt);
     auto t1 = Clock::now();
@@ -96,11 +110,27 @@ int Runner::Run() {
       frameMs_.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     if (engine_.input().QuitRequested()) break;
   }
+  engine_.input().SetRecorder(nullptr);
   return Finish() ? 0 : 1;
 }
 
+bool Runner::SaveRecording() {
+  if (options_.recordFile.empty()) return true;
+  Vec2 screen = engine_.input().ScreenSize();
+  std::string header = options_.recordNote;
+  if (!header.empty() && header.back() != '\n') header += '\n';
+  header += std::to_string(frame_) + " frames on a " + std::to_string(static_cast<int>(screen.x)) +
+            " x " + std::to_string(static_cast<int>(screen.y)) + " screen";
+  std::string error;
+  if (!recorder_.Save(options_.recordFile, header, error)) {
+    Log::Error("record: ", error);
+    return false;
+  }
+  return true;
+}
+
 bool Runner::Finish() {
-  bool ok = true;
+  bool ok = SaveRecording();
   Scene* scene = engine_.ActiveScene();
   if (!options_.screenshotFile.empty() && scene) {
     std::unique_ptr<RenderBackend> offscreen;

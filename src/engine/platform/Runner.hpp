@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputRecorder.hpp"
 #include "engine/input/ScriptedInput.hpp"
 
 namespace hb {
@@ -16,7 +17,8 @@ class RenderBackend;
 
 /// The main loop, the same for the window and for headless runs: input (platform events and
 /// scripted input) -> the scene's frame -> audio -> render -> removals -> scene switch -> store
-/// flush when due. Headless runs use exact 1/60 s frames.
+/// flush when due. Headless runs use exact 1/60 s frames; so do window runs that replay or record
+/// input, paced to the clock, so that a replay steps exactly as the run it replays.
 class Runner {
  public:
   struct Options {
@@ -25,6 +27,10 @@ class Runner {
     std::string inputFile;
     std::string dumpFile;
     std::string screenshotFile;
+    /// Where to write what the run's input did (--record); empty: nowhere.
+    std::string recordFile;
+    /// Comment lines at the top of the recording (how the run was started).
+    std::string recordNote;
     bool bench = false;
   };
   struct Platform {
@@ -53,10 +59,16 @@ class Runner {
 
  private:
   bool Finish();
+  /// The seconds the next frame simulates; in a window it also keeps scripted and recorded
+  /// runs at real speed.
+  double NextFrameSeconds();
+  bool SaveRecording();
   Engine& engine_;
   Options options_;
   Platform platform_;
   ScriptedInput script_;
+  InputRecorder recorder_;
+  double lag_ = 0;  // simulated minus real seconds of a paced window run
   int64_t frame_ = 0;
   std::vector<double> frameMs_;
   std::vector<double> sceneChangesMs_;
