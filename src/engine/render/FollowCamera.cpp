@@ -1,5 +1,6 @@
 #include "engine/render/FollowCamera.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.hpp"
@@ -38,6 +39,7 @@ void FollowCamera::Describe(ComponentInfo<FollowCamera>& info) {
       .field("noiseFrequency", &FollowCamera::noiseFrequency)
       .field("damping", &FollowCamera::damping)
       .field("offset", &FollowCamera::offset)
+      .field("confineToMap", &FollowCamera::confineToMap)
       .field("backgroundColor", &FollowCamera::backgroundColor);
 }
 
@@ -58,7 +60,16 @@ void FollowCamera::Warp(Vec2 position) {
   viewCentre_ = position;
 }
 
-void FollowCamera::Track(float dt, double time) {
+Vec2 FollowCamera::KeepViewInside(Vec2 centre, Vec2 halfView, const Bounds2& map) {
+  auto axis = [](float c, float half, float lo, float hi) {
+    if (hi - lo <= 2 * half) return (lo + hi) * 0.5f;
+    return std::clamp(c, lo + half, hi - half);
+  };
+  return {axis(centre.x, halfView.x, map.min.x, map.max.x),
+          axis(centre.y, halfView.y, map.min.y, map.max.y)};
+}
+
+void FollowCamera::Track(float dt, double time, Vec2 viewSize, const Bounds2* map) {
   Vec3 p = transform().Position();
   if (GameObject* target = Follow.Get()) {
     Vec2 goal = target->transform().Position().xy() + offset;
@@ -72,12 +83,18 @@ void FollowCamera::Track(float dt, double time) {
     transform().SetPosition({now, p.z});
     p = transform().Position();
   }
+  // The camera itself follows the target everywhere; only what it shows is held inside the
+  // map, so the view moves again the moment the target walks back from the edge.
+  Vec2 centre = p.xy();
+  if (map && confineToMap && orthographicSize > 0 && viewSize.x > 0 && viewSize.y > 0)
+    centre = KeepViewInside(centre, {orthographicSize * viewSize.x / viewSize.y, orthographicSize},
+                            *map);
   Vec2 shake;
   if (noiseAmplitude > 0) {
     double t = time * noiseFrequency * 10.0;
     shake = Vec2{Noise1(t), Noise1(t + 101.3)} * (noiseAmplitude * kShakeUnits);
   }
-  viewCentre_ = p.xy() + shake;
+  viewCentre_ = centre + shake;
 }
 
 Vec2 FollowCamera::ScreenToWorld(Vec2 screen, Vec2 viewSize) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/math/Bounds2.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/math/Vec2.hpp"
 
@@ -11,7 +12,7 @@ class ComponentInfo;
 
 /// The follow camera: follows a target (null or removed leaves it where it is), with an
 /// orthographic size (half the height of the view in world units), and a noise amplitude that
-/// shakes the view.
+/// shakes the view. The view stays inside the map: it never shows the void past its edge.
 class FollowCamera final : public Component {
  public:
   static void Describe(ComponentInfo<FollowCamera>& info);
@@ -23,6 +24,9 @@ class FollowCamera final : public Component {
   /// Seconds to close most of the gap to the target; 0 follows at once.
   float damping = 0.0f;
   Vec2 offset;
+  /// Keeps the view inside the map (the scene's tile layers); off, it shows wherever the camera
+  /// is, as a test that places the view by hand needs.
+  bool confineToMap = true;
   Color backgroundColor{0.02f, 0.03f, 0.05f, 1.0f};
 
   /// The view centre this frame, shake included.
@@ -41,8 +45,13 @@ class FollowCamera final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  /// Called by the render world after the frame's late updates.
-  void Track(float dt, double time);
+  /// Called by the render world after the frame's late updates, with the screen size in pixels
+  /// and the map's bounds (null: a scene without tile layers, where the view goes anywhere).
+  void Track(float dt, double time, Vec2 viewSize, const Bounds2* map);
+  /// Where a view of these half extents may be centred so that it stays inside the map: on an
+  /// axis where the map is wider than the view the centre is held back from the edges, where it
+  /// is narrower the map sits in the middle of the view.
+  static Vec2 KeepViewInside(Vec2 centre, Vec2 halfView, const Bounds2& map);
 
  private:
   Vec2 viewCentre_;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/FollowCamera.hpp"
 #include "engine/render/RenderBackend.hpp"
@@ -79,6 +80,32 @@ CellRange CellsInView(const TileMapRenderer& t, Vec2 origin, const WorldView& vi
           std::min(t.width - 1, cell((c.x + view.halfW - origin.x) / t.tileSize, t.width)),
           std::max(0, cell((origin.y - (c.y + view.halfH)) / t.tileSize, t.height)),
           std::min(t.height - 1, cell((origin.y - (c.y - view.halfH)) / t.tileSize, t.height))};
+}
+
+/// The cells of a layer that hold a tile: the first and last such column and row, inclusive;
+/// false for a layer with none. It looks inwards from each edge, so it reads a few rows and
+/// columns of a map, not the whole grid.
+bool UsedCells(const TileMapRenderer& t, CellRange& out) {
+  auto cell = [&t](int x, int y) { return t.gids[static_cast<size_t>(y * t.width + x)] != 0; };
+  auto row = [&](int y) {
+    for (int x = 0; x < t.width; ++x)
+      if (cell(x, y)) return true;
+    return false;
+  };
+  int y0 = 0, y1 = t.height - 1;
+  while (y0 <= y1 && !row(y0)) ++y0;
+  if (y0 > y1) return false;
+  while (!row(y1)) --y1;
+  auto column = [&](int x) {
+    for (int y = y0; y <= y1; ++y)
+      if (cell(x, y)) return true;
+    return false;
+  };
+  int x0 = 0, x1 = t.width - 1;
+  while (!column(x0)) ++x0;
+  while (!column(x1)) --x1;
+  out = {x0, x1, y0, y1};
+  return true;
 }
 
 /// One cell's tile: its region of the tileset image on the cell's square, flipped as the map
@@ -158,10 +185,35 @@ void RenderWorld::Animate() {
   }
 }
 
+bool RenderWorld::MapBounds(Bounds2& out) const {
+  bool any = false;
+  for (const TileMapRenderer* t : tiles_) {
+    if (!t->IsActiveAndEnabled() || t->width <= 0 || t->height <= 0 || !(t->tileSize > 0) ||
+        t->gids.size() != static_cast<size_t>(t->width) * static_cast<size_t>(t->height))
+      continue;
+    CellRange used{};
+    if (!UsedCells(*t, used)) continue;
+    const Vec2 topLeft = t->topLeft + t->transform().Position().xy();
+    const float size = t->tileSize;
+    Bounds2 b{{topLeft.x + static_cast<float>(used.x0) * size,
+               topLeft.y - static_cast<float>(used.y1 + 1) * size},
+              {topLeft.x + static_cast<float>(used.x1 + 1) * size,
+               topLeft.y - static_cast<float>(used.y0) * size}};
+    out = any ? out.Union(b) : b;
+    any = true;
+  }
+  return any;
+}
+
 void RenderWorld::UpdateCameras() {
   const Clock& clock = scene_.engine().clock();
+  Bounds2 map;
+  const bool hasMap = MapBounds(map);
+  // The screen the frame is drawn on; headless runs draw at 1920 x 1080 like their input.
+  const Vec2 screen = scene_.engine().input().ScreenSize();
   for (FollowCamera* c : cameras_)
-    if (c->IsActiveAndEnabled()) c->Track(clock.DeltaTime(), clock.Time());
+    if (c->IsActiveAndEnabled())
+      c->Track(clock.DeltaTime(), clock.Time(), screen, hasMap ? &map : nullptr);
 }
 
 FollowCamera* RenderWorld::MainCamera() const {

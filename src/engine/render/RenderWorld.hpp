@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/SlotList.hpp"
+#include "engine/math/Bounds2.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
@@ -32,8 +33,11 @@ class RenderWorld {
 
   /// Ticks every enabled animator (their events may create and remove objects).
   void Animate();
-  /// Moves the cameras after the late updates.
+  /// Moves the cameras after the late updates, their views kept inside the map.
   void UpdateCameras();
+  /// The box the enabled tile layers' tiles cover (an empty border of a grid is no map); false
+  /// without any tile.
+  bool MapBounds(Bounds2& out) const;
   /// The camera that draws: the first enabled one, or null.
   FollowCamera* MainCamera() const;
   /// Draws the frame through the main camera, sorted by layer, order, then creation; then the

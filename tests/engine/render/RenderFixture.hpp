@@ -71,6 +71,7 @@ class RenderFixture : public SceneFixture {
     camera = cam->AddComponent<FollowCamera>();
     camera->orthographicSize = kHeight / (2.0f * 16.0f);
     camera->backgroundColor = {0, 0, 0, 1};
+    camera->confineToMap = false;  // the view stays where each test puts it, maps or not
   }
   void TearDown() override {
     backend.reset();
