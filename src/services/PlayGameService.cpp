@@ -200,7 +200,7 @@ void PlayGameService::AchievementUnlocked(const std::string& achievementId) {
                   "' has no AchievementNotice; no unlock notice shows");
     return;
   }
-  // Notices that come together stack upwards instead of covering each other.
+  // Notices that come together stack (downwards from the top) instead of covering each other.
   int row = 0;
   for (auto& o : scene().Objects())
     if (o.get() != shown && !o->IsBeingDestroyed() && o->GetComponent<AchievementNotice>()) ++row;

@@ -19,10 +19,10 @@ class AchievementNotice : public Component {
 
   Handle<Text> Titolo;             // "Achievement unlocked"
   Handle<Text> Nome;               // the achievement's name
-  Handle<RectTransform> Pannello;  // the banner, raised a row for each notice still showing
-  float Riga = 170;                // canvas units between two stacked notices
+  Handle<RectTransform> Pannello;  // the banner, moved a row for each notice still showing
+  float Riga = -118;               // canvas units from one stacked notice to the next (down)
 
-  /// Fills the texts for the report's achievement ("TroveoPrimoOmicidio"); row 0 is the lowest.
+  /// Fills the texts for the report's achievement ("TroveoPrimoOmicidio"); row 0 is the first.
   void Show(int language, std::string_view report, int row = 0);
 };
 

@@ -134,7 +134,7 @@ TEST_F(PlayGameServiceTest, FirstKillOfATargetShowsTheUnlockNoticeInTheGamesLang
   EXPECT_EQ(Find<AchievementNotice>(), nullptr) << "the notice goes by itself";
 }
 
-TEST_F(PlayGameServiceTest, NoticesThatComeTogetherStackUpwards) {
+TEST_F(PlayGameServiceTest, NoticesThatComeTogetherStackDownwardsFromTheTop) {
   Ready();
   service->TrofeoSlime();
   service->TrofeoPianta();
@@ -144,7 +144,7 @@ TEST_F(PlayGameServiceTest, NoticesThatComeTogetherStackUpwards) {
     if (auto* n = o->GetComponent<AchievementNotice>())
       heights.push_back(n->Pannello->anchoredPosition.y);
   ASSERT_EQ(heights.size(), 2u);
-  EXPECT_FLOAT_EQ(heights[1] - heights[0], 170.0f);
+  EXPECT_FLOAT_EQ(heights[0] - heights[1], 118.0f) << "one banner and a gap lower";
 }
 
 TEST_F(PlayGameServiceTest, ScoreReachesTheLeaderboardPanelWhichStopsTheGameWhileOpen) {

@@ -33,17 +33,31 @@ def text(size, alignment, color="#ffffffff", bold=False, outline=0, best_fit=Fal
     return t
 
 
+# The banner sits at the top centre under the HUD's top row and its centred prize button (which
+# ends 188 units down), between the hearts and bars on the left and the coins and weapon panel
+# on the right (which starts 590 units in from the right edge), never over the controls at the
+# bottom. It sits high and slim enough that two notices stacked downwards still end above the
+# player's head (some 430 units down while he stands in the middle of the screen).
+NOTICE_SIZE = (600, 112)  # the banner art is drawn 600 x 120
+NOTICE_TOP = 190
+NOTICE_GAP = 6
+
+
 def notice():
+    w, h = NOTICE_SIZE
     return {
-        "// ": "The banner of a newly unlocked achievement: it fades in at the top, stays three "
-               "seconds and goes. It runs on real time, so it also shows over a paused game.",
+        "// ": "The banner of a newly unlocked achievement: it fades in at the top centre below "
+               "the HUD, stays three seconds and goes; notices that come together stack "
+               "downwards. It runs on real time, so it also shows over a paused game.",
         "name": "AchievementNotice",
         "components": {
             "RectTransform": {},
-            "Canvas": {"sortingOrder": 60},
+            # Over the HUD (20) and the controls (10), under every panel the player answers
+            # (layout choice 50, message 55, special weapon 60, leaderboard 70).
+            "Canvas": {"sortingOrder": 45},
             "CanvasGroup": {"alpha": 0, "interactable": False, "blocksRaycasts": False},
             "AchievementNotice": {"Titolo": "@Panel/Heading", "Nome": "@Panel/Name",
-                                  "Pannello": "@Panel"},
+                                  "Pannello": "@Panel", "Riga": -(h + NOTICE_GAP)},
             "Animator": {"controller": "anim:notice", "updateMode": 1},
             "AudioSource": {"volume": 0.7},
             "SelectJoypadAnimatoreEvent": {"Sources": "@", "Clip": "sound:notice"},
@@ -52,19 +66,19 @@ def notice():
         "children": [{
             "name": "Panel",
             "components": {
-                "RectTransform": rect((760, 150), (0, 160), (0.5, 0)),
+                "RectTransform": rect(NOTICE_SIZE, (0, -NOTICE_TOP - h / 2), (0.5, 1)),
                 "Image": {"sprite": "sprite:hud_notice", "raycastTarget": False},
             },
             "children": [
                 {"name": "Trophy",
-                 "components": {"RectTransform": rect((104, 104), (80, 0), (0, 0.5)),
+                 "components": {"RectTransform": rect((84, 84), (60, 0), (0, 0.5)),
                                 "Image": {"sprite": "sprite:hud_trophy", "raycastTarget": False}}},
                 {"name": "Heading",
-                 "components": {"RectTransform": rect((560, 50), (160, -22), (0, 1), (0, 1)),
-                                "Text": text(30, 3, "#ffffd36b", bold=True, outline=2)}},
+                 "components": {"RectTransform": rect((w - 140, 40), (116, -11), (0, 1), (0, 1)),
+                                "Text": text(26, 3, "#ffffd36b", bold=True, outline=2)}},
                 {"name": "Name",
-                 "components": {"RectTransform": rect((560, 62), (160, -76), (0, 1), (0, 1)),
-                                "Text": text(40, 3, bold=True, outline=2, best_fit=True)}},
+                 "components": {"RectTransform": rect((w - 140, 52), (116, -51), (0, 1), (0, 1)),
+                                "Text": text(36, 3, bold=True, outline=2, best_fit=True)}},
             ],
         }],
     }
