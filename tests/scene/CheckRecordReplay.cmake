@@ -1,6 +1,7 @@
 # Records a scripted run of Level1, replays the recording with the same seed from a fresh store
 # and recording it again: the two state dumps and the two recordings must be equal, and the
-# input must have changed the run (a run without it ends elsewhere).
+# input must have changed the run (a run without it ends elsewhere). A recording that cannot be
+# written stops the run before it plays, not after.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(run ${GAME} --headless --scene Level1 --frames 360 --seed 7)
@@ -41,4 +42,10 @@ if(NOT a STREQUAL b)
 endif()
 if(a STREQUAL c)
   message(FATAL_ERROR "the input changed nothing, so the replay proves nothing")
+endif()
+
+execute_process(COMMAND ${run} --record ${WORK}/no/such/folder/run.txt --store ${WORK}/store4
+  --dump ${WORK}/unwritable.json RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR EXISTS ${WORK}/unwritable.json OR NOT err MATCHES "cannot write the recording")
+  message(FATAL_ERROR "a recording nowhere to be written ran anyway (exit ${rc}): ${err}")
 endif()

@@ -104,6 +104,16 @@ void InputRecorder::Add(const InputEvent& e, Vec2 screenSize) {
   text_ += '\n';
 }
 
+bool InputRecorder::CanWrite(const std::filesystem::path& file, std::string& error) {
+  std::filesystem::path temp = file;
+  temp += ".tmp";
+  bool ok = static_cast<bool>(std::ofstream(temp, std::ios::binary | std::ios::trunc));
+  std::error_code ignored;
+  std::filesystem::remove(temp, ignored);
+  if (!ok) error = "cannot write the recording " + temp.string();
+  return ok;
+}
+
 bool InputRecorder::Save(const std::filesystem::path& file, const std::string& header,
                          std::string& error) const {
   std::filesystem::path temp = file;

@@ -28,6 +28,10 @@ class InputRecorder {
   /// a message naming the file.
   bool Save(const std::filesystem::path& file, const std::string& header, std::string& error) const;
 
+  /// Whether the recording can be written there (its temporary file can be made beside it),
+  /// asked before a run so a long game is not recorded into a folder that is not there.
+  static bool CanWrite(const std::filesystem::path& file, std::string& error);
+
   /// One script line for an event ("60 key up Right", "90 touch down 1 300 800"), without
   /// the line end; empty when the event cannot be written.
   static std::string Line(int64_t frame, const InputEvent& e, Vec2 screenSize);

@@ -99,7 +99,14 @@ int Runner::Run() {
     Log::Error("a headless run needs --frames N");
     return 2;
   }
-  if (!options_.recordFile.empty()) engine_.input().SetRecorder(&recorder_);
+  if (!options_.recordFile.empty()) {
+    std::string error;
+    if (!InputRecorder::CanWrite(options_.recordFile, error)) {
+      Log::Error("record: ", error);
+      return 2;
+    }
+    engine_.input().SetRecorder(&recorder_);
+  }
   using Clock = std::chrono::steady_clock;
   while (options_.frames <= 0 || frame_ < options_.frames) {
     double dt = NextFrameSeconds();
