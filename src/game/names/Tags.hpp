@@ -41,6 +41,8 @@ struct Tags {
   static constexpr std::string_view DonnaMorta = "DonnaMorta";          ///< the dead woman's zone
   static constexpr std::string_view BarraBianca =
       "BarraBianca";  ///< the white bar of a terminal's timing game
+  static constexpr std::string_view DestroyWeapon =
+      "DestroyWeapon";  ///< the arena's clean-up zone that sweeps floor weapons away
 };
 
 }  // namespace hb

@@ -24,6 +24,10 @@ struct TemplateNames {
   static constexpr std::string_view Messaggio = "Messaggio";    ///< a message popup
   static constexpr std::string_view Part = "Part";              ///< the puff of a pickup that goes
   static constexpr std::string_view PressGame = "PressGame";    ///< a terminal's timing game
+  static constexpr std::string_view RiconpensaWeaponBaule =
+      "RiconpensaWeaponBaule";  ///< the weapon offer a chest or locker gives, with random wear
+  static constexpr std::string_view TestoNegativo =
+      "TestoNegativo";  ///< the floating "not enough coins" text of a refused purchase
   static constexpr std::string_view RazzoNemico = "RazzoNemico";      ///< an enemy rocket
   static constexpr std::string_view ScudoDeath = "ScudoDeath";        ///< the shield's end
   static constexpr std::string_view SpecialWeapon = "SpecialWeapon";  ///< the special-weapon panel
