@@ -13,7 +13,7 @@
 namespace hb {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 8> kKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 9> kKeys{{
     {"Controls", &LanguageTexts::Controls},
     {"Close", &LanguageTexts::Close},
     {"Loading", &LanguageTexts::Loading},
@@ -22,6 +22,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts:
     {"PressGameTitle", &LanguageTexts::PressGameTitle},
     {"PressGameHint", &LanguageTexts::PressGameHint},
     {"PressGameButton", &LanguageTexts::PressGameButton},
+    {"NotEnoughCoins", &LanguageTexts::NotEnoughCoins},
 }};
 
 }  // namespace

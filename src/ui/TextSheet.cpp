@@ -65,6 +65,7 @@ std::vector<std::pair<std::string, std::string>> TextSheet::Lines(int page) cons
   lines.emplace_back("LeaderboardEmpty", std::string(w.LeaderboardEmpty));
   lines.emplace_back("Close", std::string(w.Close));
   lines.emplace_back("Controls", std::string(w.Controls));
+  lines.emplace_back("NotEnoughCoins", std::string(w.NotEnoughCoins));
   return lines;
 }
 

@@ -100,6 +100,7 @@ const LanguageTexts& Texts::English() {
       .PressGameButton = "PRESS",
       .SaveGame = "SAVE GAME",
       .Loading = "LOADING",
+      .NotEnoughCoins = "NOT ENOUGH COINS",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "First Contact"},
           {"TroveoPrimoOmicidio", "First Kill"},

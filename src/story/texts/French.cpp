@@ -100,6 +100,7 @@ const LanguageTexts& Texts::French() {
       .PressGameButton = "APPUYER",
       .SaveGame = "PARTIE SAUVEGARDÉE",
       .Loading = "CHARGEMENT",
+      .NotEnoughCoins = "PAS ASSEZ DE PIÈCES",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Premier Contact"},
           {"TroveoPrimoOmicidio", "Première Victime"},

@@ -100,6 +100,7 @@ const LanguageTexts& Texts::German() {
       .PressGameButton = "DRÜCKEN",
       .SaveGame = "SPIEL GESPEICHERT",
       .Loading = "WIRD GELADEN",
+      .NotEnoughCoins = "NICHT GENUG MÜNZEN",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Erster Kontakt"},
           {"TroveoPrimoOmicidio", "Erster Abschuss"},

@@ -100,6 +100,7 @@ const LanguageTexts& Texts::Italian() {
       .PressGameButton = "PREMI",
       .SaveGame = "PARTITA SALVATA",
       .Loading = "CARICAMENTO",
+      .NotEnoughCoins = "MONETE INSUFFICIENTI",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primo Impatto"},
           {"TroveoPrimoOmicidio", "Prima Uccisione"},

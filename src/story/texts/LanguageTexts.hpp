@@ -44,6 +44,8 @@ struct LanguageTexts {
   std::string_view PressGameTitle, PressGameHint, PressGameButton;
   /// The save station's message, and the loading screen's title.
   std::string_view SaveGame, Loading;
+  /// The floating text of a purchase refused for want of coins.
+  std::string_view NotEnoughCoins;
   std::array<Achievement, 30> Achievements;
 };
 

@@ -100,6 +100,7 @@ const LanguageTexts& Texts::Spanish() {
       .PressGameButton = "PULSAR",
       .SaveGame = "PARTIDA GUARDADA",
       .Loading = "CARGANDO",
+      .NotEnoughCoins = "MONEDAS INSUFICIENTES",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primer Contacto"},
           {"TroveoPrimoOmicidio", "Primera Baja"},
