@@ -59,6 +59,7 @@
 #include "pickups/MagnetizatorePannel.hpp"
 #include "pickups/RipristinoVita.hpp"
 #include "pickups/ShieldGift.hpp"
+#include "pickups/WeaponTrigger.hpp"
 #include "player/AnimationEvents.hpp"
 #include "player/PlayerMove.hpp"
 #include "player/ScudoAniimationEvent.hpp"
@@ -154,6 +155,7 @@ void RegisterGameComponents() {
   r.Add<MagnetizatorePannel>("MagnetizatorePannel");
   r.Add<Invetario>("Invetario");
   r.Add<Inventary_Oggetto>("Inventary_Oggetto");
+  r.Add<WeaponTrigger>("WeaponTrigger");
   r.Add<ColliderAutomira>("ColliderAutomira");
   r.Add<Door>("Door");
   r.Add<Terminalescript>("Terminalescript");
