@@ -49,6 +49,7 @@
 #include "game/LoadingBar.hpp"
 #include "game/SavedCollider.hpp"
 #include "game/SavedSystem.hpp"
+#include "pickups/ArmaAbbandonata.hpp"
 #include "pickups/Coin.hpp"
 #include "pickups/EmpPickup.hpp"
 #include "pickups/ExtraLifeScript.hpp"
@@ -59,6 +60,7 @@
 #include "pickups/MagnetizatorePannel.hpp"
 #include "pickups/RipristinoVita.hpp"
 #include "pickups/ShieldGift.hpp"
+#include "pickups/WeaponRaccogli.hpp"
 #include "pickups/WeaponTrigger.hpp"
 #include "player/AnimationEvents.hpp"
 #include "player/PlayerMove.hpp"
@@ -156,6 +158,8 @@ void RegisterGameComponents() {
   r.Add<Invetario>("Invetario");
   r.Add<Inventary_Oggetto>("Inventary_Oggetto");
   r.Add<WeaponTrigger>("WeaponTrigger");
+  r.Add<WeaponRaccogli>("WeaponRaccogli");
+  r.Add<ArmaAbbandonata>("ArmaAbbandonata");
   r.Add<ColliderAutomira>("ColliderAutomira");
   r.Add<Door>("Door");
   r.Add<Terminalescript>("Terminalescript");
