@@ -83,6 +83,7 @@
 #include "ui/Menu_SelectJoypadJoypad.hpp"
 #include "ui/ObjectivePosition.hpp"
 #include "ui/SelectJoypadAnimatoreEvent.hpp"
+#include "ui/ShoopTestoNegativo.hpp"
 #include "ui/TextSheet.hpp"
 #include "ui/UI_script.hpp"
 #include "weapons/BombScript.hpp"
@@ -160,6 +161,7 @@ void RegisterGameComponents() {
   r.Add<WeaponTrigger>("WeaponTrigger");
   r.Add<WeaponRaccogli>("WeaponRaccogli");
   r.Add<ArmaAbbandonata>("ArmaAbbandonata");
+  r.Add<ShoopTestoNegativo>("ShoopTestoNegativo");
   r.Add<ColliderAutomira>("ColliderAutomira");
   r.Add<Door>("Door");
   r.Add<Terminalescript>("Terminalescript");
