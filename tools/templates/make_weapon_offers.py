@@ -120,7 +120,7 @@ def panel(kind):
         bar("DamageRow", 130, "Resistenza", "hud_bar_fill_red"),
         bar("SpeedRow", 30, "Velocita", "hud_bar_fill_teal"),
         bar("DurabilityRow", -70, "Danno", "hud_bar_fill_shield"),
-        {"name": "NegativePoint", "components": {"RectTransform": rect((10, 10), (-170, -125))}},
+        {"name": "NegativePoint", "components": {"RectTransform": rect((10, 10), (0, -135))}},
     ]
     if kind == "shop":
         children += [
