@@ -13,7 +13,7 @@
 namespace hb {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 9> kKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 10> kKeys{{
     {"Controls", &LanguageTexts::Controls},
     {"Close", &LanguageTexts::Close},
     {"Loading", &LanguageTexts::Loading},
@@ -23,6 +23,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts:
     {"PressGameHint", &LanguageTexts::PressGameHint},
     {"PressGameButton", &LanguageTexts::PressGameButton},
     {"NotEnoughCoins", &LanguageTexts::NotEnoughCoins},
+    {"MessaggioArma", &LanguageTexts::MessaggioArma},
 }};
 
 }  // namespace

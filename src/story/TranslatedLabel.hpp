@@ -13,8 +13,8 @@ class Text;
 struct LanguageTexts;
 
 /// A fixed label of a screen in the game's language: at start it writes the text named by
-/// Key ("Controls", "Close", "Loading", "Leaderboard", "AchievementUnlocked", "NotEnoughCoins" ...)
-/// into Label.
+/// Key ("Controls", "Close", "Loading", "Leaderboard", "AchievementUnlocked", "NotEnoughCoins",
+/// "MessaggioArma" ...) into Label.
 class TranslatedLabel : public Component {
  public:
   static void Describe(ComponentInfo<TranslatedLabel>& info);

@@ -136,6 +136,10 @@ def panel(kind):
         ]
     else:
         children += [
+            {"name": "Title",
+             "components": {"RectTransform": rect((700, 64), (0, 222)),
+                            "Text": text(40, 4, "#ffd8f4ff", outline=2),
+                            "TranslatedLabel": {"Key": "MessaggioArma"}}},
             word_button("Equip", (-170, -205), "Raccogli", "Equipaggia"),
             word_button("Leave", (170, -205), "Abbandona", "Abbandona"),
         ]
