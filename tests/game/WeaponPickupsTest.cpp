@@ -207,6 +207,7 @@ TEST_F(WeaponPickupsTest, OfferPanelTakeLeaveBuyRefuseDoubleTapAndCleanUp) {
 TEST_F(WeaponPickupsTest, ActionButtonWorksTheOpenPanelButNotThePressThatOpenedIt) {
   Ready();
   WeaponRaccogli* w = Offer("pickups/WeaponOffer");
+  const int offered = w->numeroArma;  // the offer is gone once taken
   ArmaAbbandonata* z = Zone();
   player->Azione = true;  // the press, as the action button leaves it for a few frames
   Step();
@@ -220,7 +221,7 @@ TEST_F(WeaponPickupsTest, ActionButtonWorksTheOpenPanelButNotThePressThatOpenedI
   Step();
   player->Azione = true;
   StepSeconds(0.2);
-  EXPECT_EQ(gm->numeroArma, w->numeroArma);
+  EXPECT_EQ(gm->numeroArma, offered);
   EXPECT_TRUE(player->ShootActive);
 }
 
