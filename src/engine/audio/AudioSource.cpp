@@ -2,12 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/data/ComponentInfo.hpp"
+#include "engine/data/LoadContext.hpp"
 
 namespace hb {
+namespace {
+
+void CheckBus(const AudioBus& bus, LoadContext& ctx) {
+  if (bus != AudioBus::Effects && bus != AudioBus::Music)
+    ctx.Fail("unknown bus " + std::to_string(static_cast<int>(bus)) + " (0 effects, 1 music)");
+}
+
+}  // namespace
 
 void AudioSource::Describe(ComponentInfo<AudioSource>& info) {
   info.field("clip", &AudioSource::clip)
@@ -16,6 +26,10 @@ void AudioSource::Describe(ComponentInfo<AudioSource>& info) {
       .field("loop", &AudioSource::loop)
       .field("playOnAwake", &AudioSource::playOnAwake)
       .field("mute", &AudioSource::mute)
+      .field("spatial", &AudioSource::spatial)
+      .field("minDistance", &AudioSource::minDistance)
+      .field("maxDistance", &AudioSource::maxDistance)
+      .field("bus", &AudioSource::bus, &CheckBus)
       .op("Play", &AudioSource::Play)
       .op("Stop", &AudioSource::Stop);
 }

@@ -20,8 +20,10 @@ float Clamp01(float v) {
   return v > 0 ? std::min(v, 1.0f) : 0.0f;
 }
 
+/// The source's volume times its share of the mix (bus and distance); the master volume is
+/// the listener's gain.
 float GainOf(const AudioSource& s) {
-  return s.mute ? 0.0f : Clamp01(s.volume);
+  return s.mute ? 0.0f : Clamp01(Clamp01(s.volume) * s.MixLevel());
 }
 
 /// The game's playhead stands still at pitch 0 or below; so does the device.
@@ -36,7 +38,8 @@ float OffsetIn(float t, float length, int sampleRate) {
   return std::min(t, last);
 }
 
-/// Plain, non-positional playback: the game is 2D and every sound sits on the listener.
+/// Plain, non-positional playback on the listener: the fade with distance and the culling are
+/// the audio system's (AudioSource::MixLevel, AudioSource::Culled).
 void SetUpSource(ALuint source) {
   alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
   alSource3f(source, AL_POSITION, 0, 0, 0);
@@ -57,7 +60,12 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(std::string& error, const cha
                        : std::string("no audio output device");
     return nullptr;
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
+  // The output limiter keeps the peaks of a busy moment from clipping. OpenAL Soft may leave
+  // it off for float output, which most sound servers take, so it is asked for here.
+  const ALCint limited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  const bool canLimit = alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE;
+  if (!canLimit) Log::WarnOnce("openal:limiter", "audio: no output limiter; loud moments may clip");
+  ALCcontext* context = alcCreateContext(device, canLimit ? limited : nullptr);
   if (!context || alcMakeContextCurrent(context) != ALC_TRUE) {
     const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
     error = "cannot start audio on \"" + std::string(name ? name : "?") + "\"";
@@ -131,6 +139,13 @@ ALenum OpenAlBackend::TakeError() {
   ALenum e = firstError_;
   firstError_ = AL_NO_ERROR;
   return e;
+}
+
+bool OpenAlBackend::OutputLimiter() const {
+  if (alcIsExtensionPresent(device_, "ALC_SOFT_output_limiter") != ALC_TRUE) return false;
+  ALCint on = ALC_FALSE;
+  alcGetIntegerv(device_, ALC_OUTPUT_LIMITER_SOFT, 1, &on);
+  return on == ALC_TRUE;
 }
 
 std::string OpenAlBackend::DeviceName() const {
@@ -220,15 +235,27 @@ void OpenAlBackend::Play(AudioSource& source) {
     return;
   }
   if (Voice* v = VoiceFor(source)) {
-    v->startBuffer = buffer;
-    v->startOffset = OffsetIn(source.Time(), clip->Length(), clip->sampleRate);
     v->length = clip->Length();
     v->sampleRate = clip->sampleRate;
+    if (source.Culled()) {
+      // Out of earshot: what played before ends, and the device stays silent; the new sound
+      // is picked up at its playhead once the source is heard again.
+      alSourceStop(v->source);
+      v->startBuffer = 0;
+      v->culled = true;
+    } else {
+      v->startBuffer = buffer;
+      v->startOffset = OffsetIn(source.Time(), clip->Length(), clip->sampleRate);
+    }
   }
   Check("play");
 }
 
 void OpenAlBackend::Update(AudioSource& source) {
+  if (source.Culled()) {
+    Silence(source);
+    return;
+  }
   const float gain = GainOf(source);
   const float pitch = PitchOf(source);
   bool touched = false;
@@ -248,6 +275,10 @@ void OpenAlBackend::Update(AudioSource& source) {
       if (v.startOffset > 0) alSourcef(v.source, AL_SEC_OFFSET, v.startOffset);
       alSourcePlay(v.source);
       v.startBuffer = 0;
+      v.culled = false;
+    } else if (v.culled) {
+      v.culled = false;
+      Resume(source, v);
     } else if (source.IsPlaying() && source.loop && v.length > 0 && State(v.source) == AL_STOPPED) {
       // The device dropped a loop the game still plays (it lost the device for a moment, or
       // the loop was switched on in the clip's last moments): pick it up at the playhead.
@@ -269,6 +300,31 @@ void OpenAlBackend::Update(AudioSource& source) {
     }
   }
   if (touched) Check("update");
+}
+
+void OpenAlBackend::Silence(AudioSource& source) {
+  MakeCurrent();
+  if (auto it = main_.find(&source); it != main_.end() && !it->second.culled) {
+    alSourceStop(it->second.source);
+    it->second.startBuffer = 0;
+    it->second.culled = true;
+  }
+  // One-shots are short: those out of earshot are dropped, and their voices go to others.
+  for (OneShot& o : pool_)
+    if (o.owner == &source) Release(o);
+  Check("cull");
+}
+
+void OpenAlBackend::Resume(AudioSource& source, Voice& v) {
+  AudioClip* clip = source.PlayingClip();
+  ALuint buffer = source.IsPlaying() && clip ? BufferFor(*clip) : 0;
+  if (buffer == 0) return;
+  alSourceStop(v.source);  // a buffer can only change on a stopped source
+  alSourcei(v.source, AL_BUFFER, static_cast<ALint>(buffer));
+  v.length = clip->Length();
+  v.sampleRate = clip->sampleRate;
+  alSourcef(v.source, AL_SEC_OFFSET, OffsetIn(source.Time(), v.length, v.sampleRate));
+  alSourcePlay(v.source);
 }
 
 void OpenAlBackend::Stop(AudioSource& source) {
@@ -302,6 +358,7 @@ void OpenAlBackend::SetListenerVolume(float volume) {
 }
 
 void OpenAlBackend::PlayOneShot(AudioSource& source, AudioClip& clip, float volumeScale) {
+  if (source.Culled()) return;  // out of earshot: no voice is taken
   MakeCurrent();
   ALuint buffer = BufferFor(clip);
   OneShot* o = buffer != 0 ? TakeOneShotVoice() : nullptr;

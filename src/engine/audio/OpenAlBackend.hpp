@@ -1,6 +1,7 @@
 #pragma once
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,9 @@ namespace hb {
 /// uploaded to an AL buffer on its first play and kept. Starts and changes of volume, pitch and
 /// loop reach the device in AudioSystem::Tick, after the frame's game code: an effect started
 /// and then turned down in the same frame never blares for a moment. The game's playhead stays
-/// the answer to "is it playing?"; the device follows it. Game thread only.
+/// the answer to "is it playing?"; the device follows it. A source out of earshot is stopped on
+/// the device (it is not mixed) and picked up at its playhead when heard again. The output
+/// limiter is on, so the mix never clips. Game thread only.
 class OpenAlBackend : public AudioBackend {
  public:
   static constexpr int kOneShotVoices = 16;
@@ -52,6 +55,8 @@ class OpenAlBackend : public AudioBackend {
   /// The pool voice a component's latest one-shot went to; 0 when it has none.
   ALuint LatestOneShotOf(const AudioSource& source) const;
   size_t BufferCount() const { return allBuffers_.size(); }
+  /// Whether the device limits its output (asked for at open; false where unsupported).
+  bool OutputLimiter() const;
   std::string DeviceName() const;
   /// The first AL error since the last call (AL_NO_ERROR when none were seen).
   ALenum TakeError();
@@ -67,6 +72,7 @@ class OpenAlBackend : public AudioBackend {
     // What the AL source was last given, so unchanged values are not sent each frame.
     float gain = -1, pitch = -1;
     int looping = -1;
+    bool culled = false;  // stopped because out of earshot; resumes at the playhead
   };
   /// A pool voice for one-shots.
   struct OneShot {
@@ -87,6 +93,10 @@ class OpenAlBackend : public AudioBackend {
   Voice* VoiceFor(AudioSource& source);
   OneShot* TakeOneShotVoice();
   void Release(OneShot& voice);
+  /// The source went out of earshot: stop its sounds on the device.
+  void Silence(AudioSource& source);
+  /// Back in earshot: restart what the game still plays, at its playhead.
+  void Resume(AudioSource& source, Voice& v);
   ALint State(ALuint source) const;
   static void Send(ALuint source, float gain, float pitch, float& sentGain, float& sentPitch);
 

@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/data/StateDump.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/FollowCamera.hpp"
 #include "engine/render/RenderBackend.hpp"
 #include "engine/render/RenderWorld.hpp"
 #include "engine/store/Store.hpp"
@@ -41,6 +42,11 @@ void Runner::Frame(double seconds) {
     scene->TimerStep();
     scene->AnimateStep();
     scene->LateStep();
+    // The listener stands where the camera is, after the late updates moved it.
+    if (FollowCamera* camera = scene->render().MainCamera())
+      engine_.audio().SetListener(camera->transform().Position().xy());
+    else
+      engine_.audio().ClearListener();
     engine_.audio().Tick(clock.UnscaledDeltaTime());
     if (platform_.window) scene->render().Render(*platform_.window);
     scene->EndFrame();

@@ -18,11 +18,12 @@ class RecordingBackend : public AudioBackend {
  public:
   void Play(AudioSource& s) override { plays[&s].push_back(s.Time()); }
   void Stop(AudioSource&) override {}
-  void Update(AudioSource&) override {}
+  void Update(AudioSource& s) override { ++updates[&s]; }
   void Forget(AudioSource& s) override { ++forgets[&s]; }
   void SetListenerVolume(float) override {}
   std::map<const AudioSource*, std::vector<float>> plays;  // the playhead at each Play
   std::map<const AudioSource*, int> forgets;
+  std::map<const AudioSource*, int> updates;
 };
 
 class AudioSourceTest : public test::SceneFixture {
@@ -33,8 +34,10 @@ class AudioSourceTest : public test::SceneFixture {
     c->samples.assign(static_cast<size_t>(seconds * c->sampleRate), 0);
     return c.get();
   }
-  AudioSource* Source(AudioClip* clip) {
-    AudioSource* s = scene->CreateObject("Speaker")->AddComponent<AudioSource>();
+  AudioSource* Source(AudioClip* clip, Vec2 at = {}) {
+    GameObject* o = scene->CreateObject("Speaker");
+    o->transform().SetPosition({at, 0});
+    AudioSource* s = o->AddComponent<AudioSource>();
     s->clip = clip;
     return s;
   }
@@ -231,6 +234,126 @@ TEST_F(AudioSourceTest, MasterVolumeIsClamped) {
   EXPECT_EQ(audio.Volume(), 0.0f);
   audio.SetVolume(std::nanf(""));
   EXPECT_EQ(audio.Volume(), 0.0f) << "NaN leaves the volume as it was";
+}
+
+TEST_F(AudioSourceTest, SpatialSourcesFadeWithDistanceAndAreCulledOutOfEarshot) {
+  struct Case {
+    float distance;
+    float level;
+    bool culled;
+  };
+  // Full level up to 3 units, a square curve down to silence at 13 (a quarter halfway out).
+  const Case cases[] = {{0, 1, false},           {3, 1, false},           {8, 0.25f, false},
+                        {10.5f, 0.0625f, false}, {12.9f, 0.0001f, false}, {13.01f, 0, true},
+                        {500, 0, true}};
+  const Vec2 listener{40, -7};
+  engine.audio().SetListener(listener);
+  for (Case c : cases) {
+    SCOPED_TRACE(testing::Message() << "at " << c.distance);
+    // Along a diagonal, so both axes count.
+    AudioSource* s = Source(Clip(1), listener + Vec2{0.6f, -0.8f} * c.distance);
+    s->loop = true;
+    s->Play();
+    Frames(1);
+    EXPECT_NEAR(s->MixLevel(), c.level, 1e-4f);
+    EXPECT_EQ(s->Culled(), c.culled);
+    EXPECT_NEAR(AudioSystem::Attenuation(c.distance, 3, 13), c.level, 1e-4f);
+  }
+  // Not spatial, on the music bus, or with no listener: heard at the bus level wherever it is.
+  AudioSource* ui = Source(Clip(1), listener + Vec2{500, 0});
+  ui->spatial = false;
+  AudioSource* music = Source(Clip(1), listener + Vec2{500, 0});
+  music->bus = AudioBus::Music;
+  Frames(1);
+  EXPECT_EQ(ui->MixLevel(), 1.0f);
+  EXPECT_FALSE(ui->Culled());
+  EXPECT_EQ(music->MixLevel(), AudioSystem::kMusicLevel);
+  EXPECT_FALSE(music->Culled());
+  engine.audio().ClearListener();
+  AudioSource* far = Source(Clip(1), {9000, 0});
+  Frames(1);
+  EXPECT_EQ(far->MixLevel(), 1.0f);
+  EXPECT_FALSE(far->Culled());
+  // Edges: a range with no fade cuts at its end; a distance that is not a number is silent.
+  EXPECT_EQ(AudioSystem::Attenuation(4.9f, 5, 5), 1.0f);
+  EXPECT_EQ(AudioSystem::Attenuation(5, 5, 5), 0.0f);
+  EXPECT_EQ(AudioSystem::Attenuation(std::nanf(""), 3, 13), 0.0f);
+}
+
+TEST_F(AudioSourceTest, CulledSourceKeepsItsPlayheadAndCostsTheBackendNothing) {
+  auto* rec = new RecordingBackend;
+  engine.audio().SetBackend(std::unique_ptr<AudioBackend>(rec));
+  engine.audio().SetListener({0, 0});
+  AudioSource* s = Source(Clip(1), {5, 0});
+  s->loop = true;
+  s->Play();
+  Frames(6);
+  EXPECT_EQ(rec->updates[s], 6);
+  s->transform().SetPosition({50, 0, 0});
+  Frames(1);
+  EXPECT_TRUE(s->Culled());
+  EXPECT_EQ(rec->updates[s], 7) << "told once that it went out of earshot";
+  Frames(30);
+  EXPECT_EQ(rec->updates[s], 7) << "then left alone";
+  EXPECT_TRUE(s->IsPlaying());
+  EXPECT_NEAR(s->Time(), 37.0f / 60, 1e-3f) << "the playhead ran on";
+  s->transform().SetPosition({-2, 1, 0});
+  Frames(1);
+  EXPECT_FALSE(s->Culled());
+  EXPECT_EQ(rec->updates[s], 8) << "back in earshot";
+}
+
+TEST_F(AudioSourceTest, BusLevelsScaleTheirSourcesAndAreClamped) {
+  AudioSystem& audio = engine.audio();
+  EXPECT_LT(audio.BusLevel(AudioBus::Music), audio.BusLevel(AudioBus::Effects))
+      << "the music sits under the effects";
+  AudioSource* effect = Source(Clip(1));
+  AudioSource* music = Source(Clip(1));
+  music->bus = AudioBus::Music;
+  audio.SetBusLevel(AudioBus::Music, 0.3f);
+  audio.SetBusLevel(AudioBus::Effects, 0.8f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(music->MixLevel(), 0.3f);
+  EXPECT_FLOAT_EQ(effect->MixLevel(), 0.8f);
+  audio.SetBusLevel(AudioBus::Music, 4);
+  EXPECT_EQ(audio.BusLevel(AudioBus::Music), 1.0f);
+  audio.SetBusLevel(AudioBus::Music, -1);
+  EXPECT_EQ(audio.BusLevel(AudioBus::Music), 0.0f);
+  audio.SetBusLevel(AudioBus::Music, std::nanf(""));
+  EXPECT_EQ(audio.BusLevel(AudioBus::Music), 0.0f) << "NaN leaves the level as it was";
+  audio.SetBusLevel(static_cast<AudioBus>(7), 0.5f);  // no such bus: nothing changes
+  EXPECT_EQ(audio.BusLevel(AudioBus::Effects), 0.8f);
+}
+
+TEST_F(AudioSourceTest, CopiesOfOneLoopAreHeardAsLoudAsTheLoudest) {
+  // Six hazards with the same hum, started together: they would add up in phase.
+  engine.audio().SetListener({0, 0});
+  AudioClip* hum = Clip(2);
+  std::vector<AudioSource*> copies;
+  for (float x : {0.0f, 1.0f, 2.0f, 8.0f, 10.5f, 40.0f}) {
+    AudioSource* s = Source(hum, {x, 0});
+    s->loop = true;
+    s->volume = 0.5f;
+    s->Play();
+    copies.push_back(s);
+  }
+  AudioSource* other = Source(Clip(2), {1, 0});  // another loop is not a copy
+  other->loop = true;
+  other->Play();
+  AudioSource* once = Source(hum, {1, 0});  // nor is the same clip played once
+  once->Play();
+  Frames(1);
+  float sum = 0;
+  for (AudioSource* s : copies) sum += s->volume * s->MixLevel();
+  EXPECT_NEAR(sum, 0.5f, 1e-5f) << "together as loud as the nearest one alone";
+  EXPECT_NEAR(copies[3]->MixLevel() / copies[0]->MixLevel(), 0.25f, 1e-5f)
+      << "each keeps its share by distance";
+  EXPECT_TRUE(copies[5]->Culled());
+  EXPECT_EQ(other->MixLevel(), 1.0f);
+  EXPECT_EQ(once->MixLevel(), 1.0f);
+  for (size_t i = 1; i < copies.size(); ++i) copies[i]->Stop();
+  Frames(1);
+  EXPECT_EQ(copies[0]->MixLevel(), 1.0f) << "alone again: its own level";
 }
 
 }  // namespace

@@ -269,6 +269,77 @@ TEST_F(OpenAlBackendTest, ReplacingTheDeviceCarriesOnAndReuploadsClips) {
   EXPECT_EQ(Int(src, AL_BUFFER), BufferOf(music));
 }
 
+TEST_F(OpenAlBackendTest, OutputLimiterIsOn) {
+  EXPECT_TRUE(al->OutputLimiter()) << "a busy moment could clip the mix";
+}
+
+TEST_F(OpenAlBackendTest, DistanceAndBusesReachTheGain) {
+  engine.audio().SetListener({0, 0});
+  engine.audio().SetVolume(0.5f);
+  AudioSource* near = Source(Tone());
+  near->volume = 0.8f;
+  near->gameObject().transform().SetPosition({8, 0, 0});  // halfway out: a quarter
+  near->Play();
+  near->PlayOneShot(Tone(), 0.5f);
+  AudioSource* music = Source(Tone());
+  music->bus = AudioBus::Music;
+  music->volume = 0.7f;
+  music->gameObject().transform().SetPosition({300, 0, 0});  // music is never spatial
+  music->Play();
+  Frames();
+  EXPECT_FLOAT_EQ(Float(al->SourceOf(*near), AL_GAIN), 0.8f * 0.25f);
+  EXPECT_FLOAT_EQ(Float(al->LatestOneShotOf(*near), AL_GAIN), 0.8f * 0.25f * 0.5f);
+  EXPECT_FLOAT_EQ(Float(al->SourceOf(*music), AL_GAIN), 0.7f * AudioSystem::kMusicLevel);
+  EXPECT_EQ(State(al->SourceOf(*music)), AL_PLAYING);
+  float listener = -1;
+  alGetListenerf(AL_GAIN, &listener);
+  EXPECT_FLOAT_EQ(listener, 0.5f) << "the master volume stays on top";
+  engine.audio().SetBusLevel(AudioBus::Music, 0.2f);
+  Frames();
+  EXPECT_FLOAT_EQ(Float(al->SourceOf(*music), AL_GAIN), 0.7f * 0.2f);
+}
+
+TEST_F(OpenAlBackendTest, CulledSourcesAreSilentOnTheDeviceAndResumeAtThePlayhead) {
+  engine.audio().SetListener({0, 0});
+  AudioSource* s = Source(Tone());
+  s->loop = true;
+  s->Play();
+  s->PlayOneShot(Tone(1));
+  Frames(10);
+  ALuint src = al->SourceOf(*s);
+  ALuint shot = al->LatestOneShotOf(*s);
+  ASSERT_EQ(State(src), AL_PLAYING);
+  s->gameObject().transform().SetPosition({20, 0, 0});
+  Frames();
+  EXPECT_EQ(State(src), AL_STOPPED) << "out of earshot: not mixed";
+  EXPECT_EQ(State(shot), AL_STOPPED);
+  EXPECT_EQ(al->LatestOneShotOf(*s), 0u) << "its one-shot voice went back to the pool";
+  s->PlayOneShot(Tone(1));
+  EXPECT_EQ(al->LatestOneShotOf(*s), 0u) << "a one-shot out of earshot takes no voice";
+  Frames(50);
+  EXPECT_EQ(State(src), AL_STOPPED);
+  EXPECT_TRUE(s->IsPlaying());
+  s->gameObject().transform().SetPosition({2, 0, 0});
+  Frames();
+  EXPECT_EQ(State(src), AL_PLAYING);
+  EXPECT_NEAR(Float(src, AL_SEC_OFFSET), s->Time(), 0.05f) << "at the playhead, not the start";
+  EXPECT_GT(s->Time(), 0.9f);
+  EXPECT_FLOAT_EQ(Float(src, AL_GAIN), 1.0f);
+
+  // Started far away (a hazard that plays when its floor loads): nothing reaches the device
+  // until the player comes near, and then it is partway through.
+  AudioSource* far = Source(Tone());
+  far->gameObject().transform().SetPosition({0, 30, 0});
+  Frames();
+  far->Play();
+  Frames(30);
+  EXPECT_NE(State(al->SourceOf(*far)), AL_PLAYING);
+  far->gameObject().transform().SetPosition({0, 1, 0});
+  Frames();
+  EXPECT_EQ(State(al->SourceOf(*far)), AL_PLAYING);
+  EXPECT_NEAR(Float(al->SourceOf(*far), AL_SEC_OFFSET), far->Time(), 0.05f);
+}
+
 TEST(OpenAlBackendOpen, MissingDeviceIsReportedNotFatal) {
   setenv("ALSOFT_DRIVERS", "null", 0);
   std::string error;
