@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/data/AssetCatalog.hpp"
 #include "engine/data/LoadContext.hpp"
 #include "engine/data/ObjectBuilder.hpp"
 #include "engine/data/StateDump.hpp"
 #include "engine/services/LocalGameServices.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "services/ServiceIds.hpp"
 #include "support/GameFixture.hpp"
 
@@ -118,6 +120,32 @@ TEST_F(ContentTest, EveryTemplatesPreparedCopyIsWhatItsDataBuilds) {
     ++compared;
   }
   EXPECT_GT(compared, 40);
+}
+
+// Interface sounds and the sound manager's effects are the player's own, not placed in the world:
+// heard wherever the camera is. Music is on its own bus, under the effects.
+TEST_F(ContentTest, InterfaceSoundsAreNotSpatialAndTheMusicIsOnItsBus) {
+  auto engine = NewEngine();
+  int interface = 0;
+  for (const std::string& name : TemplateNames(*engine)) {
+    Scene scene(*engine, "Templates");
+    scene.BeginBuild();
+    GameObject* o = scene.Instantiate(name);
+    scene.EndBuild();
+    ASSERT_NE(o, nullptr) << name;
+    for (AudioSource* s : o->GetComponentsInChildren<AudioSource>(true)) {
+      if (!s->gameObject().GetComponentInParent<RectTransform>()) continue;
+      EXPECT_FALSE(s->spatial) << name << ": " << s->gameObject().Name();
+      ++interface;
+    }
+    if (name != "LevelServices") continue;
+    for (AudioSource* s : o->GetComponentsInChildren<AudioSource>(true)) {
+      const bool music = s->gameObject().Name() == "Music";
+      EXPECT_EQ(s->bus, music ? AudioBus::Music : AudioBus::Effects) << s->gameObject().Name();
+      EXPECT_TRUE(music || !s->spatial) << s->gameObject().Name();
+    }
+  }
+  EXPECT_GE(interface, 4);
 }
 
 TEST_F(ContentTest, EverySceneLoadsAndRunsTwoSecondsWithoutAComplaint) {

@@ -3,8 +3,12 @@
 #include <fstream>
 
 #include "enemies/common/EnemyLife.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/platform/Runner.hpp"
+#include "engine/render/FollowCamera.hpp"
+#include "engine/render/RenderWorld.hpp"
 #include "support/GameFixture.hpp"
 #include "weapons/Bullet2.hpp"
 
@@ -178,6 +182,33 @@ TEST_F(Level1SceneTest, TheBaysZombiesComeAndThePlayerShootsThemDown) {
   EXPECT_EQ(Manager()->EnemyConteggio, 2);
   EXPECT_GE(Manager()->Punteggio, 200) << "each kill scores 100 to 249";
   EXPECT_EQ(Manager()->zombi, 2);
+}
+
+TEST_F(Level1SceneTest, AtTheStartTheFloorsHazardLoopsAreOutOfEarshot) {
+  // The hazards hum in the rooms ahead; the bay where the player starts hears only the music.
+  Start("", true);
+  Frames(3);
+  Scene& scene = *engine_->ActiveScene();
+  FollowCamera* camera = scene.render().MainCamera();
+  ASSERT_NE(camera, nullptr);
+  ASSERT_TRUE(engine_->audio().Listener().has_value());
+  EXPECT_EQ(*engine_->audio().Listener(), camera->transform().Position().xy())
+      << "the listener stands at the camera";
+  int loops = 0, heard = 0;
+  AudioSource* music = nullptr;
+  for (auto& o : scene.Objects())
+    for (AudioSource* s : o->GetComponents<AudioSource>()) {
+      if (o->Name() == "Music") music = s;
+      if (!s->IsPlaying() || !s->loop || s->bus == AudioBus::Music) continue;
+      ++loops;
+      heard += !s->Culled();
+    }
+  EXPECT_GE(loops, 16) << "the electric floors and the saws";
+  EXPECT_EQ(heard, 0);
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_FALSE(music->Culled());
+  EXPECT_EQ(music->MixLevel(), engine_->audio().BusLevel(AudioBus::Music));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "audio/SoundManager.hpp"
 #include "camera/CameraShake.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/render/FollowCamera.hpp"
 #include "support/GameFixture.hpp"
 
@@ -42,6 +43,36 @@ TEST_F(SoundTest, MusicFadeInReachesItsLevelInAboutASecondAndFadeOutStops) {
   EXPECT_FALSE(track->IsPlaying());
   EXPECT_LE(track->volume, 0.0f);
   EXPECT_NEAR(frames / 60.0, 0.7, 0.05);
+}
+
+TEST_F(SoundTest, MusicFadeOnTheMusicBusIsHeardWhereverTheCameraIs) {
+  // An arena's track sits on the arena object, far from where the camera may be; the fade
+  // works on the track's own volume and the bus sets the level under the effects.
+  GameObject* o = scene->CreateObject("Arena");
+  o->transform().SetPosition({400, 0, 0});
+  AudioSource* track = o->AddComponent<AudioSource>();
+  track->clip = Clip("music", 30);
+  track->bus = AudioBus::Music;
+  track->volume = 0;
+  engine.audio().SetListener({0, 0});
+  bool in = true, out = false, attiv = true;
+  int frames = 0;
+  while (in && frames < 600) {
+    MusicFade::Step(track, in, out, attiv, 1.0f / 60);
+    engine.audio().Tick(1.0f / 60);
+    ++frames;
+  }
+  EXPECT_NEAR(frames / 60.0, 1.0, 0.05);
+  EXPECT_GE(track->volume, 0.7f);
+  EXPECT_FALSE(track->Culled());
+  EXPECT_EQ(track->MixLevel(), engine.audio().BusLevel(AudioBus::Music));
+  out = true;
+  while (out && frames < 1200) {
+    MusicFade::Step(track, in, out, attiv, 1.0f / 60);
+    engine.audio().Tick(1.0f / 60);
+    ++frames;
+  }
+  EXPECT_FALSE(track->IsPlaying());
 }
 
 TEST_F(SoundTest, SharedSourceCutsOffAndShotsHaveTheirOwn) {

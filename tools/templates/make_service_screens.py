@@ -59,7 +59,7 @@ def notice():
             "AchievementNotice": {"Titolo": "@Panel/Heading", "Nome": "@Panel/Name",
                                   "Pannello": "@Panel", "Riga": -(h + NOTICE_GAP)},
             "Animator": {"controller": "anim:notice", "updateMode": 1},
-            "AudioSource": {"volume": 0.7},
+            "AudioSource": {"volume": 0.7, "spatial": False},
             "SelectJoypadAnimatoreEvent": {"Sources": "@", "Clip": "sound:notice"},
             "DestroyDaAnimazione": {},
         },
@@ -115,7 +115,7 @@ def leaderboard():
                 "Punteggi": [f"@Panel/Score{i}" for i in range(ROWS)],
             },
             "Animator": {"controller": "anim:leaderboard_open", "updateMode": 1},
-            "AudioSource": {"volume": 0.6},
+            "AudioSource": {"volume": 0.6, "spatial": False},
             "SelectJoypadAnimatoreEvent": {"Sources": "@", "Clip": "sound:ui_panel_open"},
         },
         "children": [
