@@ -188,7 +188,8 @@ def press_game():
         "components": {
             "RectTransform": {},
             "Canvas": {"sortingOrder": 40},
-            "AudioSource": {"clip": "sound:ui_panel_open", "playOnAwake": True, "volume": 0.6},
+            "AudioSource": {"clip": "sound:ui_panel_open", "playOnAwake": True, "volume": 0.6,
+                            "spatial": False},
         },
         "children": [
             {"name": "Dim",

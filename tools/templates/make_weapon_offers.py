@@ -167,7 +167,8 @@ def panel(kind):
         "components": {
             "RectTransform": {},
             "Canvas": {"sortingOrder": 50},
-            "AudioSource": {"clip": "sound:ui_panel_open", "playOnAwake": True, "volume": 0.7},
+            "AudioSource": {"clip": "sound:ui_panel_open", "playOnAwake": True, "volume": 0.7,
+                            "spatial": False},
         },
         "children": [{
             "name": "Panel",
