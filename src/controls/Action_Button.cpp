@@ -37,10 +37,12 @@ bool Action_Button::Held() const {
 }
 
 void Action_Button::ButtonFireDown() {
+  down_ = true;
   if (!Held()) Attivo = true;
 }
 
 void Action_Button::ButtonFireUP() {
+  down_ = false;
   if (Held()) return;
   Attivo = false;
   PlayerMove* p = PlayerScript.Get();
@@ -70,6 +72,7 @@ void Action_Button::Update() {
     if (p) p->Azione = false;
     return;
   }
+  if (down_) Attivo = true;
   if (Attivo && TAstoPress && p) p->Shoot();
   if (Engine::Current().input().GetButtonDown("Space") && p) p->Azione = true;
   GameManager* gm = p ? p->Manager.Get() : nullptr;

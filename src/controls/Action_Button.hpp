@@ -11,7 +11,8 @@ class Button;
 
 /// The fire button of the one-joystick layout. Held, it fires at the weapon's interval; each
 /// release also acts (opens a door, takes a weapon) and keeps the next press from firing until
-/// the rest of the current shot interval plus 0.05 s has passed.
+/// the rest of the current shot interval plus 0.05 s has passed. Held through a moment when the
+/// game holds the player, it fires again once he is free.
 class Action_Button : public Component {
  public:
   static void Describe(ComponentInfo<Action_Button>& info);
@@ -32,6 +33,9 @@ class Action_Button : public Component {
 
  private:
   bool Held() const;
+  // The finger (or trigger) is on the button, whatever the game made of the press: a press held
+  // through a hold (a save station, a shock) fires again once the hold ends.
+  bool down_ = false;
   void ShowForLayout(bool oneStick);
 };
 

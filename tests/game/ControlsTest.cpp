@@ -178,6 +178,13 @@ TEST_F(ControlsTest, FireButtonTimingAndTheHeldPlayer) {
   EXPECT_FALSE(fire->Attivo);
   Step();
   EXPECT_FALSE(player->Azione);
+  // Still on the button when the hold ends: it fires again without a new press.
+  player->AttivaPlayer();
+  StepSeconds(0.5);
+  EXPECT_TRUE(fire->Attivo);
+  EXPECT_GE(shots(), 4) << "the press held through the hold fires once the player is free";
+  fire->ButtonFireUP();
+  EXPECT_FALSE(fire->Attivo);
 }
 
 TEST_F(ControlsTest, TwoStickLayoutFiresWithTheRightJoystickAndRaisesTheActionOnce) {
