@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Level1, the docking ring: five rooms from the docking bay to the lab, each with its hazards
 and its enemies: two walkers in the bay, zombies feeding in the power room, a robot patrol on
-the maintenance deck, an ambush in the lab and droids in the far hold.
+the maintenance deck, an ambush in the lab and droids in the far hold. The way: a weapon in the
+bay; the power room's key card opens the door down to the deck, past the save station; the
+deck's terminal opens the lab; the lift hatch at the lab's far end leads to the next floor.
 
 Run from the project root: python3 tools/maps/level1.py (writes assets/scenes/Level1.tmj).
 """
@@ -9,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from mapgen import GRATE, HAZARD, LIGHT, DOOR, Level, Ref, output_root  # noqa: E402
+from mapgen import GRATE, HAZARD, LIGHT, DOOR, Level, Ref, output_root, prop  # noqa: E402
 
 L = Level("Level1", 57, 36)
 
@@ -31,7 +33,8 @@ L.paint(DOOR, 15, 6, 15, 8)
 L.paint(DOOR, 21, 6, 21, 8)
 L.paint(HAZARD, 25, 5, 29, 5)
 L.paint(HAZARD, 25, 8, 29, 8)
-L.paint(GRATE, 29, 16, 31, 17)
+L.paint(GRATE, 29, 15, 31, 16)
+L.paint(DOOR, 29, 18, 31, 18)
 L.paint(DOOR, 17, 24, 17, 26)
 L.paint(DOOR, 43, 24, 43, 26)
 L.paint(GRATE, 48, 24, 52, 27)
@@ -41,7 +44,7 @@ for c, r, kind in [(3, 3, "crate"), (4, 3, "crate"), (3, 4, "barrel"), (13, 10, 
                    (13, 9, "barrel"), (9, 10, "cables"), (7, 4, "debris"),
                    (23, 3, "console"), (24, 3, "console"), (37, 3, "locker"), (37, 4, "locker"),
                    (36, 12, "barrel"), (23, 12, "crate"), (33, 6, "cables"),
-                   (19, 21, "pipes"), (20, 21, "pipes"), (21, 21, "pipes"), (41, 30, "crate"),
+                   (22, 21, "pipes"), (23, 21, "pipes"), (41, 30, "crate"),
                    (41, 29, "crate"), (26, 30, "debris"), (35, 23, "cables"),
                    (3, 20, "locker"), (4, 20, "locker"), (6, 32, "console"), (2, 32, "barrel"),
                    (53, 21, "crate"), (53, 22, "barrel"), (47, 30, "debris")]:
@@ -50,11 +53,22 @@ for c, r, kind in [(3, 3, "crate"), (4, 3, "crate"), (3, 4, "barrel"), (13, 10, 
 # The level's own systems.
 L.systems((6, 7), 1, "Level2", "Docking Ring", ((5, 50, 3), (10, 100, 1)))
 
+# Doors: the bay's door opens for anyone; the power room's way down needs key card 1; the lab
+# opens only from the deck's terminal; the far hold's door opens for anyone.
+L.obj("devices/Door", 21, 7.5, "BayDoor")
+deck_door = L.obj("devices/DoorH", 30, 18, "DeckDoor",
+                  {"Door.ChiusaAChiave": True, "Door.NumeroChiave": 1})
+lab_door = L.obj("devices/Door", 17, 25.5, "LabDoor",
+                 {"Door.ChiusaAChiave": True, "Door.NumeroChiave": 5})
+L.obj("devices/Door", 43, 25.5, "HoldDoor")
+
 # A: a short training range with coins, a heart and a fragment on the way.
-for c in (8, 9, 10):
-    L.obj("Coin", c, 9)
 L.obj("pickups/Heart", 3, 9)
 L.obj("pickups/HeartFragment", 5, 10)
+# A second gun lies by the bay's far wall.
+bay_gun = L.obj("pickups/FloorWeapon", 10, 4, "BayGun",
+                {"WeaponTrigger.NumeroArma": 2, "WeaponTrigger.ResistenzaQuantita": 100.0})
+bay_coins = [L.obj("Coin", c, 9) for c in (11, 12)]
 # Two walkers come for the player as soon as he lands.
 L.obj("Zombie1L", 12, 4)
 L.obj("Zombie1L", 12, 10)
@@ -76,23 +90,29 @@ L.obj("hazards/SteamVent", 31, 3, props={"HazardCycle.startOffset": 1.3})
 L.obj("hazards/SteamVent", 37, 8, props={"HazardCycle.startOffset": 2.6})
 L.obj("Checkpoint", 30, 13)
 L.obj("pickups/EmpPickup", 37, 11)
+# The key card to the deck lies by the crates, where a feeding zombie keeps watch.
+card = L.obj("pickups/KeyCard1", 24, 12, "DeckCard", {"Inventary_Oggetto.Markatore": Ref(deck_door)})
+# The save station on the way down, before the locked door.
+L.obj("SaveStation", 30, 15)
 # A turret guards the power room's far end.
 L.obj("enemies/Turret", 36, 6)
 # Zombies feeding in the power room: they wake when the player walks up to them.
 for c, r in [(33, 4), (35, 12), (26, 11)]:
     L.obj("Zombie2L", c, r, props={"Ai_Zombie.ZombieAttivo": False})
 L.obj("pickups/HealingStation", 24, 4)
-for c in (30, 31, 32):
-    L.obj("Coin", c, 7)
+power_coins = [L.obj("Coin", c, 7) for c in (30, 31, 32)]
 
-# C: saws in their slots and a patrolling droid.
+# C: saws in their slots and a patrolling droid, south of the way along the north wall.
 L.obj("Checkpoint", 30, 21)
-L.obj("hazards/SawBlade", 20, 23, props={"HazardPatrol.travel": "7,0"})
+L.obj("hazards/SawBlade", 20, 29, props={"HazardPatrol.travel": "6,0"})
 L.obj("hazards/SawBlade", 40, 28, props={"HazardPatrol.travel": "-8,0", "HazardPatrol.speed": 3.0})
 L.obj("hazards/SawBlade", 36, 22, props={"HazardPatrol.travel": "0,-5", "HazardPatrol.speed": 2.0})
 L.obj("hazards/Droid", 22, 26, props={"HazardPatrol.travel": "10,0"})
 L.obj("hazards/PlasmaBall", 27, 30, props={"HazardPatrol.travel": "10,0", "HazardPatrol.speed": 3.5})
-L.obj("pickups/KeyCard1", 40, 22)
+# The terminal that opens the lab stands against the north wall by the lab's corridor.
+L.obj("devices/Terminal", 19, 21, "LabTerminal", {"PressGameDoor.Markatore": Ref(lab_door)})
+# A weapon case at the deck's east end: the action button opens its offer.
+L.obj("pickups/WeaponOffer", 40, 22)
 # A security camera looks down on the deck from its north wall, by the corridor from B.
 L.obj("enemies/SecurityCamera", 25, 20, anywhere=True,
       props={"VideoCameraScript.TimeShoot": 1.5})  # a first floor gives time to step aside
@@ -120,8 +140,10 @@ L.obj("enemies/Ambush", 8, 25, "Ambush", w=2, h=3,
 # The way out to the next floor, at the lab's far end.
 L.obj("LevelExit", 4, 33, "Exit", w=2, h=1)
 
-# E: the far hold.
+# E: the far hold, with a heavier gun for whoever looks around.
 L.obj("Checkpoint", 47, 25)
+L.obj("pickups/FloorWeapon", 50, 28, props={"WeaponTrigger.NumeroArma": 4,
+                                            "WeaponTrigger.ResistenzaQuantita": 100.0})
 L.obj("hazards/Droid", 48, 22, props={"HazardPatrol.travel": "5,0"})
 for c, r, kind in [(52, 29, "Enemy_Droide"), (51, 22, "Enemy_Droide_Red")]:
     post = L.obj("", c, r, f"Post{c}")
@@ -129,6 +151,14 @@ for c, r, kind in [(52, 29, "Enemy_Droide"), (51, 22, "Enemy_Droide_Red")]:
           props={"Enemy_Ai_WitchPath.Destination": Ref(post)})
 for c in range(49, 52):
     L.obj("hazards/ElectricFloor", c, 26)
+
+# A continue from the save station: the deck's door is open (its card was taken before the save)
+# and what was picked up on the way stays gone.
+services = next(o for o in L.objects if o["type"] == "LevelServices")
+services["properties"].append(prop("SavedSystem/SavedSystem.PorteDaAprire[0]", Ref(deck_door)))
+for i, oid in enumerate([card, bay_gun] + bay_coins + power_coins):
+    services["properties"].append(prop(f"SavedSystem/SavedSystem.OggettiDaDistrugger[{i}]",
+                                       Ref(oid)))
 
 root = output_root(__doc__)
 L.write(os.path.join(root, "assets", "scenes", "Level1.tmj"))

@@ -13,6 +13,9 @@ Steps:
   ("key", name, frames)  hold a key for some frames ("Space" is the action button)
   ("wait", frames)       do nothing for some frames
   ("scene", name)        wait (at most 10 s) until the named scene runs
+  ("press_until", key, path, component, field, value, frames)
+                         press a key (for 2 frames) at the first moment within `frames` after
+                         which the object at `path` has that field value (a timing game solved)
 
 Usage: author.py PLAN.py OUT.input [--game build/hullbreach]
 PLAN.py defines START (the scene), PLAN (the steps) and ENDS_IN (the scene at the end).
@@ -35,6 +38,7 @@ class Run:
         self.lines = []  # (frame, text)
         self.frame = 0
         self.cache = {}  # (script, frames) -> what the probe found
+        self.dumps = {}  # (script, frames) -> the whole dump
 
     def text(self, extra=()):
         out = [f"{f} {t}" for f, t in sorted(self.lines, key=lambda x: x[0])]
@@ -64,7 +68,15 @@ class Run:
             (p["position"][0], -p["position"][1]), p["components"]["PlayerMove"]["Health"],
             d["scene"])
         self.cache[(script, frames)] = found
+        self.dumps[(script, frames)] = d
         return found
+
+    def field(self, frames, path, component, name):
+        """The field of an object in the dump after `frames` frames (None if it is gone)."""
+        self.probe(frames)
+        d = self.dumps[(self.text(), frames)]
+        o = next((o for o in d["objects"] if o["path"] == path), None)
+        return None if o is None else o["components"].get(component, {}).get(name)
 
     def go(self, c, r, near):
         target = (c + 0.5, r + 0.5)
@@ -131,6 +143,19 @@ def main():
                 run.lines.append((run.frame, f"key down {step[1]}"))
                 run.lines.append((run.frame + step[2], f"key up {step[1]}"))
                 run.frame += step[2] + 1
+            elif kind == "press_until":
+                _, key, path, comp, name, value, most = step
+                for k in range(0, most, 2):
+                    at = run.frame + k
+                    run.lines += [(at, f"key down {key}"), (at + 2, f"key up {key}")]
+                    if run.field(at + 10, path, comp, name) == value:
+                        run.frame = at + 3
+                        print(f"frame {at}: {key} solved it")
+                        break
+                    run.lines = run.lines[:-2]
+                else:
+                    raise SystemExit(f"no press of {key} within {most} frames set {path} "
+                                     f"{comp}.{name} to {value}")
             elif kind == "wait":
                 run.frame += step[1]
             elif kind == "scene":

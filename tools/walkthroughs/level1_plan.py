@@ -1,0 +1,23 @@
+# The first floor's walkthrough plan (tools/walkthroughs/author.py): cells as in tools/maps/level1.py.
+TITLE = "Level1: the bay, the power room's card and save station, the deck's terminal, the lab"
+START = "Level1"
+ENDS_IN = "Level2"
+PLAN = [
+    ("wait", 5), ("tap", 760, 560),  # one joystick and the fire button
+    ("wait", 20), ("fire", True),    # aim assist turns the gun on whatever comes
+    ("wait", 120),                   # the bay's two walkers come and fall
+    ("go", 10, 4),                   # the second gun
+    ("go", 14, 7), ("go", 22, 8),    # through the bay's door
+    ("go", 23, 11), ("go", 24, 12),  # the key card by the crates
+    ("go", 30, 13), ("key", "Down", 20),  # onto the save station
+    ("wait", 200),                   # the station's teleport and SAVE GAME
+    ("go", 30, 17), ("go", 30, 21),  # the card opens the deck's door
+    ("go", 25, 21), ("go", 19, 22),  # along the deck's north wall to the terminal
+    ("key", "Space", 2), ("wait", 10),
+    ("press_until", "Space", "LabDoor", "Door", "ChiusaAChiave", False, 240),
+    ("go", 18, 25), ("go", 14, 25),  # through the lab's door into its corridor
+    ("go", 8, 25),                   # the ambush wakes at both ends of the lab
+    ("go", 13, 26), ("wait", 900),   # back down the corridor: they come in a line, and fall
+    ("go", 7, 25), ("go", 7, 31), ("go", 5, 32), ("key", "Down", 30),  # the lift hatch
+    ("scene", "Level2"),
+]
