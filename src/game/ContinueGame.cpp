@@ -27,7 +27,7 @@ bool ContinueGame::Press(Scene& scene, const std::string& floor, std::string& er
     saves->StarLoadMenu();
     return true;
   }
-  StoreKeyTable(Engine::Current().store()).WriteInt(StoreKeys::Attivo, 1);
+  StoreKeyTable(Engine::Current().store()).Write(StoreKeys::Attivo, 1);
   gm->CambiaScena(floor.empty() ? *SavedFloor(Engine::Current().store()) : floor);
   return true;
 }

@@ -179,11 +179,9 @@ void GameManager::Awake() {
 }
 
 void GameManager::Load() {
+  // Every value comes in within its key's range (a weapon the table does not know reads as the
+  // basic weapon, a language the game has no words for as English); `--lang N` wins for its run.
   Keys().Load(*this);
-  numeroArma = WeaponRules::Sane(numeroArma);
-  SecondaArma = WeaponRules::Sane(SecondaArma);
-  // A language the game has no words for reads as English; `--lang N` wins for its run.
-  if (SavedLanguage < 0 || SavedLanguage > 4) SavedLanguage = 0;
   if (std::optional<int> forced = Engine::Current().device().ForcedLanguage())
     SavedLanguage = *forced;
   if (!Menu)

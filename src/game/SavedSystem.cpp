@@ -99,8 +99,8 @@ Sequence SavedSystem::Restore() {
 void SavedSystem::FirstStart() {
   if (PrimoAvvio != 0) return;
   volumeValue = 1.0f;
-  SlotKeys().WriteFloat(StoreKeys::VolumeValue, 1.0f);
-  SlotKeys().WriteInt(StoreKeys::PrimoAvvio, 1);
+  SlotKeys().Write(StoreKeys::VolumeValue, 1.0f);
+  SlotKeys().Write(StoreKeys::PrimoAvvio, 1);
 }
 
 void SavedSystem::Salva() {
@@ -113,9 +113,9 @@ void SavedSystem::Salva() {
     NumeroMorti = gm->ContDeath;
     NemiciUccisi = gm->EnemyConteggio;
   }
-  keys.WriteInt(StoreKeys::Salvataggio, Salvataggio);
-  keys.WriteInt(StoreKeys::NumeroMorti, NumeroMorti);
-  keys.WriteInt(StoreKeys::NemiciUccisi, NemiciUccisi);
+  keys.Write(StoreKeys::Salvataggio, Salvataggio);
+  keys.Write(StoreKeys::NumeroMorti, NumeroMorti);
+  keys.Write(StoreKeys::NemiciUccisi, NemiciUccisi);
   if (gm) gm->SalvaClassifa();
 }
 
@@ -136,7 +136,7 @@ void SavedSystem::Carica() {
 
 void SavedSystem::StarLoadMenu() {
   if (Salvataggio < 1 || Salvataggio > 10) return;
-  SlotKeys().WriteInt(StoreKeys::Attivo, 1);
+  SlotKeys().Write(StoreKeys::Attivo, 1);
   GameManager* gm = Manager.Get();
   if (!gm) gm = FindObjectOfType<GameManager>();
   if (gm) gm->CambiaScena("Level" + std::to_string(Salvataggio));
@@ -151,17 +151,17 @@ void SavedSystem::resetPosition() {
   if (PlayerMove* p = Playerscript.Get()) p->ResetPosition();
   Salvataggio = 0;
   StoreKeyTable keys = SlotKeys();
-  keys.WriteInt(StoreKeys::Salvataggio, 0);
-  keys.WriteInt(StoreKeys::NemiciUccisi, 0);
-  keys.WriteInt(StoreKeys::NumeroMorti, 0);
+  keys.Write(StoreKeys::Salvataggio, 0);
+  keys.Write(StoreKeys::NemiciUccisi, 0);
+  keys.Write(StoreKeys::NumeroMorti, 0);
 }
 
 void SavedSystem::DisattivaLoading() {
-  SlotKeys().WriteInt(StoreKeys::Attivo, 0);
+  SlotKeys().Write(StoreKeys::Attivo, 0);
 }
 
 void SavedSystem::Salvavolume() {
-  SlotKeys().WriteFloat(StoreKeys::VolumeValue, volumeValue);
+  SlotKeys().Write(StoreKeys::VolumeValue, volumeValue);
 }
 
 }  // namespace hb

@@ -7,73 +7,104 @@
 #include "game/GameManager.hpp"
 #include "game/StoreKeyEntry.hpp"
 #include "game/names/StoreKeys.hpp"
+#include "weapons/WeaponRules.hpp"
+#include "weapons/WeaponTable.hpp"
 
 namespace hb {
 
 class Store;
 
-/// A key that a component other than the game state keeps in a field of its own (the save
-/// slot, the volume), with its kind and what a store without it reads.
-struct StoreOwnKey {
-  std::string_view key;
-  StoreKeyEntry::Kind kind = StoreKeyEntry::Kind::Int;
-  float fallback = 0;
-};
-
-/// The keys the game state reads from the store and writes back, each with its kind, its field
-/// and its default. Loading and every save go through these entries, so a key is read and written
-/// under one spelling, as one kind, from and into one field.
+/// The keys the game reads from the store at a scene's start and writes back, each with its kind,
+/// its field, its default and its range. Loading and every save go through these entries, so a
+/// key is read and written under one spelling, as one kind, from and into one field, and what is
+/// read is always a value the game can use.
+///
+/// Every value written is checked against its key's range in debug builds: the game writing one
+/// outside it is a fault of the game, and the build stops there naming the key.
 class StoreKeyTable {
  public:
   using Entry = StoreKeyEntry;
 
-  /// Every key, in the order Load reads them.
+  /// The largest count, coin purse or score a key may hold: no player gets near it, and adding
+  /// a kill's score or a chest's coins to it cannot overflow an int.
+  static constexpr int kCountMax = 999'999'999;
+  static constexpr int kHeartsMin = 3, kHeartsMax = 10;
+  static constexpr int kStarsMax = 3;
+
+  /// Every key with its range, in the order Load reads them. Flags and counts are held to the
+  /// nearer end (the game reads any positive flag as set); the options of a choice have no
+  /// nearer one, so a value that is none of them reads as the default option; a weapon number
+  /// the table does not know reads as the basic weapon; 0 is an empty slot (a fresh first slot
+  /// becomes weapon 1 on the first frame).
   static constexpr Entry kEntries[] = {
-      Entry::Int(StoreKeys::PlayerVitaMassima, &GameManager::PlayerVitaMassima),
-      Entry::Int(StoreKeys::CounterEnemy, &GameManager::CounterEnemy),
-      Entry::Int(StoreKeys::SelectJoypad, &GameManager::SelectJoypad),
-      Entry::Int(StoreKeys::MiraAssistita, &GameManager::MiraAssistita),
-      Entry::Int(StoreKeys::NumeroArma, &GameManager::numeroArma),
-      Entry::Int(StoreKeys::SecondaArma, &GameManager::SecondaArma),
-      Entry::Int(StoreKeys::SpecialDrone, &GameManager::SpecialDrone),
-      Entry::Int(StoreKeys::ArmaSpeciale1, &GameManager::ArmaSpeciale1),
-      Entry::Int(StoreKeys::ArmaSpeciale2, &GameManager::ArmaSpeciale2),
-      Entry::Int(StoreKeys::ArmaSpeciale3, &GameManager::ArmaSpeciale3),
-      Entry::Int(StoreKeys::ArmaSpeciale4, &GameManager::ArmaSpeciale4),
-      Entry::Int(StoreKeys::ArmaSpeciale5, &GameManager::ArmaSpeciale5),
+      Entry::Int(StoreKeys::PlayerVitaMassima, &GameManager::PlayerVitaMassima, kHeartsMin,
+                 kHeartsMax),
+      Entry::Int(StoreKeys::CounterEnemy, &GameManager::CounterEnemy, 0, kCountMax),
+      // 0 is "never chosen": the first layout choice asks again.
+      Entry::Choice(StoreKeys::SelectJoypad, &GameManager::SelectJoypad, 0, 2, 0),
+      Entry::Choice(StoreKeys::MiraAssistita, &GameManager::MiraAssistita, 0, 1, 0),
+      Entry::Choice(StoreKeys::NumeroArma, &GameManager::numeroArma, 0, WeaponTable::kCount,
+                    WeaponRules::kBasic),
+      Entry::Choice(StoreKeys::SecondaArma, &GameManager::SecondaArma, 0, WeaponTable::kCount,
+                    WeaponRules::kBasic),
+      Entry::Int(StoreKeys::SpecialDrone, &GameManager::SpecialDrone, 0, 1),
+      Entry::Int(StoreKeys::ArmaSpeciale1, &GameManager::ArmaSpeciale1, 0, 1),
+      Entry::Int(StoreKeys::ArmaSpeciale2, &GameManager::ArmaSpeciale2, 0, 1),
+      Entry::Int(StoreKeys::ArmaSpeciale3, &GameManager::ArmaSpeciale3, 0, 1),
+      Entry::Int(StoreKeys::ArmaSpeciale4, &GameManager::ArmaSpeciale4, 0, 1),
+      Entry::Int(StoreKeys::ArmaSpeciale5, &GameManager::ArmaSpeciale5, 0, 1),
       // Weapon 20 is everyone's from the start.
-      Entry::Int(StoreKeys::ArmaSpeciale6, &GameManager::ArmaSpeciale6, 1),
-      Entry::Int(StoreKeys::StelleLV1, &GameManager::StelleLV1),
-      Entry::Int(StoreKeys::StelleLV2, &GameManager::StelleLV2),
-      Entry::Int(StoreKeys::StelleLV3, &GameManager::StelleLV3),
-      Entry::Int(StoreKeys::StelleLV4, &GameManager::StelleLV4),
-      Entry::Int(StoreKeys::StelleLV5, &GameManager::StelleLV5),
-      Entry::Int(StoreKeys::StelleLV6, &GameManager::StelleLV6),
-      Entry::Int(StoreKeys::StelleLV7, &GameManager::StelleLV7),
-      Entry::Int(StoreKeys::StelleLV8, &GameManager::StelleLV8),
-      Entry::Int(StoreKeys::StelleLV9, &GameManager::StelleLV9),
-      Entry::Int(StoreKeys::StelleLV10, &GameManager::StelleLV10),
-      Entry::Int(StoreKeys::SalvaDrone, &GameManager::SalvaDrone),
-      Entry::Int(StoreKeys::BombaEmp, &GameManager::BombaEmp),
-      Entry::Int(StoreKeys::Punteggio, &GameManager::Punteggio),
-      Entry::Int(StoreKeys::AreaSegreta, &GameManager::AreaSegreta),
-      Entry::Int(StoreKeys::Zombi, &GameManager::zombi),
-      Entry::Int(StoreKeys::AcquistoBombe, &GameManager::AcquistoBombe),
-      Entry::Int(StoreKeys::AquistoArmi, &GameManager::AquistoArmi),
-      Entry::Int(StoreKeys::Orde, &GameManager::Orde),
-      Entry::Int(StoreKeys::Invincibile, &GameManager::invincibile),
-      Entry::Int(StoreKeys::SavedLanguage, &GameManager::SavedLanguage),
-      Entry::Int(StoreKeys::Salvaintro, &GameManager::Salvaintro),
-      Entry::Int(StoreKeys::IntSaveTutoWeapon, &GameManager::intSaveTutoWeapon),
-      Entry::Int(StoreKeys::NumeroArma1, &GameManager::NumeroArma1),
-      Entry::Int(StoreKeys::NumeroArma2, &GameManager::NumeroArma2),
-      Entry::Int(StoreKeys::PlayerVita, &GameManager::playerVita),
-      Entry::Int(StoreKeys::ArenaMode, &GameManager::arenaMode),
-      Entry::Float(StoreKeys::ResistenzaWeapon, &GameManager::ResistenzaWeapon),
-      Entry::Float(StoreKeys::ResistenzaPrimaArma, &GameManager::ResistenzaPrimaArma),
-      Entry::Float(StoreKeys::ResistenzasecondaArma, &GameManager::ResistenzasecondaArma),
-      Entry::Float(StoreKeys::DroneFillMouth, &GameManager::DroneFillMouth),
-      Entry::Float(StoreKeys::VelocitaSottotitoli, &GameManager::VelocitaSottotitoli),
+      Entry::Int(StoreKeys::ArmaSpeciale6, &GameManager::ArmaSpeciale6, 0, 1, 1),
+      Entry::Int(StoreKeys::StelleLV1, &GameManager::StelleLV1, 0, kStarsMax),
+      Entry::Int(StoreKeys::StelleLV2, &GameManager::StelleLV2, 0, kStarsMax),
+      Entry::Int(StoreKeys::StelleLV3, &GameManager::StelleLV3, 0, kStarsMax),
+      Entry::Int(StoreKeys::StelleLV4, &GameManager::StelleLV4, 0, kStarsMax),
+      Entry::Int(StoreKeys::StelleLV5, &GameManager::StelleLV5, 0, kStarsMax),
+      Entry::Int(StoreKeys::StelleLV6, &GameManager::StelleLV6, 0, kStarsMax),
+      Entry::Int(StoreKeys::StelleLV7, &GameManager::StelleLV7, 0, kStarsMax),
+      Entry::Int(StoreKeys::StelleLV8, &GameManager::StelleLV8, 0, kStarsMax),
+      Entry::Int(StoreKeys::StelleLV9, &GameManager::StelleLV9, 0, kStarsMax),
+      Entry::Int(StoreKeys::StelleLV10, &GameManager::StelleLV10, 0, kStarsMax),
+      Entry::Int(StoreKeys::SalvaDrone, &GameManager::SalvaDrone, 0, 1),
+      Entry::Int(StoreKeys::BombaEmp, &GameManager::BombaEmp, 0, 1),  // one bomb at a time
+      Entry::Int(StoreKeys::Punteggio, &GameManager::Punteggio, 0, kCountMax),
+      Entry::Int(StoreKeys::AreaSegreta, &GameManager::AreaSegreta, 0, kCountMax),
+      Entry::Int(StoreKeys::Zombi, &GameManager::zombi, 0, kCountMax),
+      Entry::Int(StoreKeys::AcquistoBombe, &GameManager::AcquistoBombe, 0, kCountMax),
+      Entry::Int(StoreKeys::AquistoArmi, &GameManager::AquistoArmi, 0, kCountMax),
+      Entry::Int(StoreKeys::Orde, &GameManager::Orde, 0, kCountMax),
+      Entry::Int(StoreKeys::Invincibile, &GameManager::invincibile, 0, kCountMax),
+      // A language the game has no words for reads as English.
+      Entry::Choice(StoreKeys::SavedLanguage, &GameManager::SavedLanguage, 0, 4, 0),
+      Entry::Int(StoreKeys::Salvaintro, &GameManager::Salvaintro, 0, 1),
+      Entry::Int(StoreKeys::IntSaveTutoWeapon, &GameManager::intSaveTutoWeapon, 0, 1),
+      Entry::Choice(StoreKeys::NumeroArma1, &GameManager::NumeroArma1, 0, WeaponTable::kCount,
+                    WeaponRules::kBasic),
+      Entry::Choice(StoreKeys::NumeroArma2, &GameManager::NumeroArma2, 0, WeaponTable::kCount,
+                    WeaponRules::kBasic),
+      Entry::Int(StoreKeys::PlayerVita, &GameManager::playerVita, kHeartsMin, kHeartsMax),
+      // Anything but 1 keeps no loadout aside.
+      Entry::Choice(StoreKeys::ArenaMode, &GameManager::arenaMode, 0, 1, 0),
+      Entry::Float(StoreKeys::ResistenzaWeapon, &GameManager::ResistenzaWeapon, 0, 100),
+      Entry::Float(StoreKeys::ResistenzaPrimaArma, &GameManager::ResistenzaPrimaArma, 0, 100),
+      Entry::Float(StoreKeys::ResistenzasecondaArma, &GameManager::ResistenzasecondaArma, 0, 100),
+      Entry::Float(StoreKeys::DroneFillMouth, &GameManager::DroneFillMouth, 0, 1),
+      // The menu steps it: -1 slow, 0 normal, 1 fast.
+      Entry::Float(StoreKeys::VelocitaSottotitoli, &GameManager::VelocitaSottotitoli, -1, 1),
+      // Read by the HUD and the language pick, not by the game state.
+      Entry::Int(StoreKeys::NumberCoin, nullptr, 0, kCountMax),
+      // A full bar becomes a heart on the next frame, so a save in between may hold a little
+      // more than full (fragments of a quarter on a bar at 0.9).
+      Entry::Float(StoreKeys::Fill, nullptr, 0, 2),
+      Entry::Int(StoreKeys::Infunsione, nullptr, 0, 1),
+      // The save slot and the volume, kept by the save keeper (a save outside the story floors
+      // is allowed, so the slot holds any floor number).
+      Entry::Int(StoreKeys::Salvataggio, nullptr, 0, kCountMax),
+      Entry::Int(StoreKeys::NemiciUccisi, nullptr, 0, kCountMax),
+      Entry::Int(StoreKeys::NumeroMorti, nullptr, 0, kCountMax),
+      Entry::Int(StoreKeys::Attivo, nullptr, 0, 1),
+      Entry::Int(StoreKeys::PrimoAvvio, nullptr, 0, 1),
+      Entry::Float(StoreKeys::VolumeValue, nullptr, 0, 1, 1.0f),
   };
 
   /// The position of a key in kEntries, or kNone for a key the table does not hold.
@@ -105,55 +136,32 @@ class StoreKeyTable {
     size_t index_;
   };
 
-  using OwnKey = StoreOwnKey;
-  static constexpr OwnKey kOwnKeys[] = {
-      {StoreKeys::Salvataggio, StoreKeyEntry::Kind::Int},
-      {StoreKeys::NemiciUccisi, StoreKeyEntry::Kind::Int},
-      {StoreKeys::NumeroMorti, StoreKeyEntry::Kind::Int},
-      {StoreKeys::Attivo, StoreKeyEntry::Kind::Int},
-      {StoreKeys::PrimoAvvio, StoreKeyEntry::Kind::Int},
-      {StoreKeys::VolumeValue, StoreKeyEntry::Kind::Float},
-  };
-  static constexpr size_t OwnIndexOf(std::string_view key, StoreKeyEntry::Kind kind) {
-    for (size_t i = 0; i < std::size(kOwnKeys); ++i)
-      if (kOwnKeys[i].key == key && kOwnKeys[i].kind == kind) return i;
-    return std::size(kOwnKeys);
-  }
-  /// An int (IntKey) or float (FloatKey) key of kOwnKeys, checked while compiling: a key that is
-  /// not listed, or is listed as the other kind, does not compile.
-  template <StoreKeyEntry::Kind K>
-  class OwnKeyOf {
-   public:
-    consteval OwnKeyOf(std::string_view key) : index_(OwnIndexOf(key, K)) {
-      if (index_ == std::size(kOwnKeys)) throw "not a key of this kind in kOwnKeys";
-    }
-    const OwnKey& key() const { return kOwnKeys[index_]; }
-
-   private:
-    size_t index_;
-  };
-  using IntKey = OwnKeyOf<StoreKeyEntry::Kind::Int>;
-  using FloatKey = OwnKeyOf<StoreKeyEntry::Kind::Float>;
-
   explicit StoreKeyTable(Store& store) : store_(store) {}
 
-  /// Reads every key into its field; a missing key reads as its entry's default.
+  /// Reads every key that has a field into it; a missing key, or one stored as the other kind,
+  /// reads as its entry's default, and a value outside the key's range is held (one log line
+  /// each). The store keeps what it holds until the game writes the key again.
   void Load(GameManager& gm) const;
-  /// Writes the field of one key.
+  /// Reads one key as Load does.
+  int ReadInt(Key key) const { return ReadInt(key.entry()); }
+  float ReadFloat(Key key) const { return ReadFloat(key.entry()); }
+  int ReadInt(const Entry& entry) const;
+  float ReadFloat(const Entry& entry) const;
+  /// Writes the field of one key (a key with a field only).
   void Save(const GameManager& gm, Key key) const { SaveEntry(gm, key.entry()); }
   /// Writes the fields of these keys, in this order.
   void Save(const GameManager& gm, std::initializer_list<Key> keys) const;
   /// Writes the field of one entry.
   void SaveEntry(const GameManager& gm, const Entry& entry) const;
-  /// Writes a value under a key and leaves its field as it is.
+  /// Writes a value under a key and leaves its field as it is (the one way to write a key
+  /// without a field), as the key's kind.
   void Write(Key key, int value) const;
-  /// Reads and writes the keys other components keep.
-  int ReadInt(IntKey key) const;
-  float ReadFloat(FloatKey key) const;
-  void WriteInt(IntKey key, int value) const;
-  void WriteFloat(FloatKey key, float value) const;
+  void Write(Key key, float value) const;
 
  private:
+  void Put(const Entry& entry, int value) const;
+  void Put(const Entry& entry, float value) const;
+
   Store& store_;
 };
 

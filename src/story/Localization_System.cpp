@@ -8,6 +8,7 @@
 #include "engine/platform/Device.hpp"
 #include "engine/store/Store.hpp"
 #include "game/GameManager.hpp"
+#include "game/StoreKeyTable.hpp"
 #include "game/names/StoreKeys.hpp"
 
 namespace hb {
@@ -30,7 +31,7 @@ int Localization_System::IndexOf(std::string_view code) {
 }
 
 void Localization_System::Awake() {
-  Infunsione = Engine::Current().store().GetInt(StoreKeys::Infunsione);
+  Infunsione = StoreKeyTable(Engine::Current().store()).ReadInt(StoreKeys::Infunsione);
 }
 
 void Localization_System::Start() {
@@ -46,7 +47,7 @@ void Localization_System::Start() {
 
 void Localization_System::LocalizzazioneDisattiva() {
   Infunsione = 1;
-  Engine::Current().store().SetInt(StoreKeys::Infunsione, 1);
+  StoreKeyTable(Engine::Current().store()).Write(StoreKeys::Infunsione, 1);
 }
 
 }  // namespace hb

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/GameManager.hpp"
+#include "game/StoreKeyTable.hpp"
 #include "game/names/StoreKeys.hpp"
 #include "game/names/TemplateNames.hpp"
 #include "player/PlayerMove.hpp"
@@ -66,7 +67,7 @@ void UI_script::Show(GameObject* o, bool show) {
 }
 
 void UI_script::Awake() {
-  NumberCoin = Engine::Current().store().GetInt(StoreKeys::NumberCoin);
+  NumberCoin = StoreKeyTable(Engine::Current().store()).ReadInt(StoreKeys::NumberCoin);
 }
 
 void UI_script::Start() {
@@ -81,7 +82,7 @@ void UI_script::Start() {
     b->onClick.AddListener([self] {
       if (UI_script* u = self.Get()) u->Weapon2();
     });
-  Fill = Engine::Current().store().GetFloat(StoreKeys::Fill);
+  Fill = StoreKeyTable(Engine::Current().store()).ReadFloat(StoreKeys::Fill);
   GameManager* gm = Manager.Get();
   if (gm) gm->CoinLevel = coinLevel;
   // Every scene starts with a full drone battery.
@@ -198,10 +199,10 @@ void UI_script::PauseBu() {
 }
 
 void UI_script::SavedCoin() {
-  Engine::Current().store().SetInt(StoreKeys::NumberCoin, NumberCoin);
+  StoreKeyTable(Engine::Current().store()).Write(StoreKeys::NumberCoin, NumberCoin);
 }
 void UI_script::SalvaExtraCounter() {
-  Engine::Current().store().SetFloat(StoreKeys::Fill, Fill);
+  StoreKeyTable(Engine::Current().store()).Write(StoreKeys::Fill, Fill);
 }
 void UI_script::PremioBActive() {
   Show(ButtonPremio.Get(), true);

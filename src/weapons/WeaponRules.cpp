@@ -12,10 +12,6 @@
 
 namespace hb {
 
-int WeaponRules::Sane(int n) {
-  return n < 0 || n > WeaponTable::kCount ? kBasic : n;
-}
-
 void WeaponRules::Refresh(GameManager& gm, PlayerMove* player, bool raise) {
   if (player) {
     if (SpriteRenderer* w = player->WeaponSprite.Get()) {

@@ -15,9 +15,6 @@ class WeaponRules {
   /// The weapon that lights the player's weapon light.
   static constexpr int kLit = 20;
 
-  /// A stored weapon number the table does not know reads as the basic weapon.
-  static int Sane(int n);
-
   /// The refresh of every frame: the player shows the active weapon, its row applies, `raise`
   /// (the keypad-plus key) steps to the next weapon, a worn-out weapon gives way, and the
   /// weapon light shows exactly while weapon 20 is active. The player may be missing.

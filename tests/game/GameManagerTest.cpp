@@ -149,12 +149,12 @@ TEST_F(GameManagerTest, StoredWeaponOutsideTheTableReadsAsOne) {
 }
 
 TEST_F(GameManagerTest, SubtitleSpeedKeepsItsAccentedKey) {
-  store().SetFloat("VelocitàSottotitoli", 1.5f);
+  store().SetFloat("VelocitàSottotitoli", -1.0f);
   Build();
-  EXPECT_EQ(gm->VelocitaSottotitoli, 1.5f);
-  gm->VelocitaSottotitoli = 2.0f;
+  EXPECT_EQ(gm->VelocitaSottotitoli, -1.0f);
+  gm->VelocitaSottotitoli = 1.0f;
   gm->SalvaVelocitaSottotitoli();
-  EXPECT_EQ(store().GetFloat("VelocitàSottotitoli"), 2.0f);
+  EXPECT_EQ(store().GetFloat("VelocitàSottotitoli"), 1.0f);
 }
 
 struct CounterCase {

@@ -101,16 +101,19 @@ TEST_F(SavedSystemTest, TheMenuShowsContinueOnlyWithASave) {
   }
 }
 
-TEST(StoreKeyTableOwnKeys, KeepTheSlotAndVolumeSpellingsAndKinds) {
+TEST(StoreKeyTableSaveSlot, KeepsTheSlotAndVolumeSpellingsAndKindsWithoutAGameStateField) {
   using Kind = StoreKeyEntry::Kind;
   const std::pair<const char*, Kind> saved[] = {
       {"Salvataggio", Kind::Int}, {"NemiciUccisi", Kind::Int}, {"NumeroMorti", Kind::Int},
       {"Attivo", Kind::Int},      {"PrimoAvvio", Kind::Int},   {"volumeValue", Kind::Float}};
-  ASSERT_EQ(std::size(StoreKeyTable::kOwnKeys), std::size(saved));
   for (auto& [key, kind] : saved) {
-    EXPECT_LT(StoreKeyTable::OwnIndexOf(key, kind), std::size(saved)) << key;
-    EXPECT_EQ(StoreKeyTable::Find(key), nullptr) << key << " is no game state field";
+    const StoreKeyEntry* e = StoreKeyTable::Find(key);
+    ASSERT_NE(e, nullptr) << key;
+    EXPECT_EQ(e->kind, kind) << key;
+    EXPECT_EQ(e->intField, nullptr) << key << " is no game state field";
+    EXPECT_EQ(e->floatField, nullptr) << key << " is no game state field";
   }
+  EXPECT_EQ(StoreKeyTable::Find("volumeValue")->floatDefault, 1.0f) << "a first start is loud";
 }
 
 }  // namespace
