@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/input/Input.hpp"
@@ -49,23 +50,58 @@ class WeaponTest : public test::GameFixture {
   }
 };
 
+// The twenty weapons as the game is balanced: a wrong number here is a weapon that plays wrong.
+struct WeaponRow {
+  float danno, dannoBoss, interval, wear;
+  int bulletLow, bulletHigh;  // the projectile templates, both included
+  enum Pattern { Single, Burst, Spread3, Spread5 } pattern;
+};
+constexpr WeaponRow kWeapons[] = {
+    {5, 0.7f, 0.3f, 0, 0, 0, WeaponRow::Single},           // 1
+    {10, 0.7f, 0.3f, 0.5f, 1, 1, WeaponRow::Single},       // 2
+    {5, 0.7f, 0.3f, 0.5f, 2, 2, WeaponRow::Single},        // 3
+    {10, 0.7f, 0.8f, 0.7f, 8, 8, WeaponRow::Single},       // 4
+    {10, 0.8f, 0.5f, 0.8f, 8, 8, WeaponRow::Single},       // 5
+    {15, 0.8f, 0.4f, 0.9f, 10, 10, WeaponRow::Single},     // 6
+    {15, 0.8f, 0.5f, 1.0f, 4, 4, WeaponRow::Single},       // 7
+    {50, 0.9f, 1.0f, 2.0f, 38, 38, WeaponRow::Single},     // 8
+    {20, 0.7f, 0.4f, 0.8f, 26, 26, WeaponRow::Single},     // 9
+    {15, 0.6f, 0.2f, 0.7f, 30, 34, WeaponRow::Single},     // 10
+    {20, 0.6f, 0.2f, 0.8f, 16, 18, WeaponRow::Single},     // 11
+    {15, 0.6f, 0.3f, 0.8f, 11, 12, WeaponRow::Single},     // 12
+    {20, 0.6f, 0.4f, 0.5f, 17, 21, WeaponRow::Single},     // 13
+    {28, 0.7f, 0.6f, 0.9f, 22, 25, WeaponRow::Single},     // 14
+    {10, 0.5f, 0.6f, 0.5f, 22, 25, WeaponRow::Burst},      // 15
+    {15, 0.4f, 0.15f, 0.5f, 30, 34, WeaponRow::Single},    // 16
+    {35, 0.7f, 0.5f, 0.5f, 39, 39, WeaponRow::Single},     // 17
+    {5, 0.3f, 0.3f, 0.5f, 2, 2, WeaponRow::Spread3},       // 18
+    {0.5f, 0.3f, 0.1f, 0.3f, 30, 34, WeaponRow::Spread5},  // 19
+    {50, 0.5f, 0.5f, 0.3f, 40, 40, WeaponRow::Spread5},    // 20
+};
+
 TEST_F(WeaponTest, EveryRowOfTheTableIsAppliedToTheGameState) {
   Ready(1);
   for (int n = 1; n <= 20; ++n) {
+    const WeaponRow& want = kWeapons[n - 1];
     gm->numeroArma = n;
     gm->ResistenzaWeapon = 100;
-    Step();
-    const WeaponTable::Row* row = WeaponTable::Get(n);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(gm->DannoArma, row->danno) << "weapon " << n;
-    EXPECT_EQ(gm->DannoBoss, row->dannoBoss) << "weapon " << n;
-    EXPECT_EQ(gm->TimeShoot, row->interval) << "weapon " << n;
-    EXPECT_EQ(gm->QuantitaDiresistenza, row->wear) << "weapon " << n;
-    EXPECT_GE(player->TipoBullet, row->bulletLow) << "weapon " << n;
-    EXPECT_LE(player->TipoBullet, row->bulletHigh) << "weapon " << n;
-    EXPECT_EQ(gm->TreColpi, n == 15);
-    EXPECT_EQ(gm->QuartaArma, n >= 18);
-    EXPECT_EQ(gm->QuintaArma, n >= 19);
+    // A range is drawn anew every frame: over a few hundred frames every variant shows.
+    std::set<int> drawn;
+    for (int f = 0; f < 300; ++f) {
+      Step();
+      drawn.insert(player->TipoBullet);
+    }
+    EXPECT_EQ(gm->DannoArma, want.danno) << "weapon " << n;
+    EXPECT_EQ(gm->DannoBoss, want.dannoBoss) << "weapon " << n;
+    EXPECT_EQ(gm->TimeShoot, want.interval) << "weapon " << n;
+    EXPECT_EQ(gm->QuantitaDiresistenza, want.wear) << "weapon " << n;
+    EXPECT_EQ(*drawn.begin(), want.bulletLow) << "weapon " << n;
+    EXPECT_EQ(*drawn.rbegin(), want.bulletHigh) << "weapon " << n;
+    EXPECT_EQ(drawn.size(), static_cast<size_t>(want.bulletHigh - want.bulletLow + 1))
+        << "weapon " << n;
+    EXPECT_EQ(gm->TreColpi, want.pattern == WeaponRow::Burst) << "weapon " << n;
+    EXPECT_EQ(gm->QuartaArma, want.pattern >= WeaponRow::Spread3) << "weapon " << n;
+    EXPECT_EQ(gm->QuintaArma, want.pattern == WeaponRow::Spread5) << "weapon " << n;
   }
   EXPECT_EQ(WeaponTable::Get(0), nullptr);
   EXPECT_EQ(WeaponTable::Get(21), nullptr);
