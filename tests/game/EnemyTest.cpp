@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "enemies/Ai_Zombie.hpp"
 #include "enemies/AnimationDext.hpp"
@@ -118,6 +119,49 @@ TEST_F(EnemyTest, HitTableForZombiesAndPathEnemies) {
     EXPECT_EQ(z->Colpito, c.pause) << c.tag;
     StepSeconds(0.55);
     EXPECT_FALSE(z->Colpito) << c.tag << ": the pause lasts half a second";
+  }
+}
+
+// The hit that brings an enemy to exactly 0 kills it; one that leaves 1 does not.
+TEST_F(EnemyTest, TheLastHitKillsAtExactlyZeroAndOneLifeLeftKeepsItGoing) {
+  struct Case {
+    const char* tag;
+    float health, weapon;  // the enemy's life and the active weapon's damage
+    int hits;
+    float left;
+  } cases[] = {
+      {"Bullet", 100, 15, 2, 0},    // two hits of 50 on 100
+      {"Bullet", 101, 15, 2, 1},    // the same on 101
+      {"Bullet", 120, 5, 3, 0},     // three of 40 on 120: the basic weapon with the hit bonus
+      {"Explosion", 100, 0, 1, 0},  // a blast takes 100
+      {"Explosion", 101, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    scene = std::make_unique<Scene>(engine, "Test");
+    Ai_Zombie* z = nullptr;
+    Enemy_Ai_WitchPath* r = nullptr;
+    Ready([&] {
+      z = Zombie();
+      r = Robot({-20, 0});
+      z->Health = r->Health = c.health;
+    });
+    gm->DannoArma = c.weapon;
+    for (EnemyLife* e : {static_cast<EnemyLife*>(z), static_cast<EnemyLife*>(r)}) {
+      for (int i = 0; i < c.hits; ++i) {
+        if (std::string_view(c.tag) == "Bullet")
+          Collide(*e, c.tag);
+        else
+          e->OnTriggerEnter(Toucher(c.tag));
+      }
+    }
+    Step(2);
+    const bool dies = c.left <= 0;
+    for (EnemyLife* e : {static_cast<EnemyLife*>(z), static_cast<EnemyLife*>(r)}) {
+      EXPECT_EQ(e->Health, c.left) << c.tag << " on " << c.health;
+      EXPECT_EQ(e->Vivo, !dies) << c.tag << " on " << c.health;
+      EXPECT_EQ(e->Coll->Enabled(), !dies) << c.tag << " on " << c.health;
+    }
+    EXPECT_EQ(gm->EnemyConteggio, dies ? 2 : 0) << c.tag << " on " << c.health;
   }
 }
 
