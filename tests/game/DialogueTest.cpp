@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/input/Input.hpp"
@@ -93,6 +95,89 @@ TEST_F(DialogueTest, SubtitleSpeedSettingSetsTheWaitAfterALine) {
     store().SetFloat("VelocitàSottotitoli", c.setting);
     Ready();
     EXPECT_EQ(dm->VelocitaDialogo, c.wait) << "setting " << c.setting;
+  }
+}
+
+// The sequences at the three subtitle speeds: each line (or pause) in the player's slot and how
+// long it stays, the idle remarks off while the sequence talks and on again after it, and the
+// dead woman's flag that makes her second visit short.
+TEST_F(DialogueTest, SequencesWaitTheBaseWaitPlusEachLinesExtraAndTurnIdleRemarksBackOn) {
+  const LanguageTexts& en = Texts::English();
+  auto words = [](auto& list) { return std::vector<std::string>(list.begin(), list.end()); };
+  auto one = [](std::string_view line) { return std::vector<std::string>{std::string(line)}; };
+  struct Line {
+    std::vector<std::string> texts;  // what may show; an empty text is a pause
+    double extra;                    // on top of the base wait, or the whole wait if fixed
+    bool fixed = false;
+  };
+  struct Case {
+    const char* name;
+    void (DialogueManager::*start)();
+    std::vector<Line> lines;
+    bool idleOff;  // the starter switches the idle remarks off while it talks
+    int donna;     // PlayerMove.Donna afterwards
+  } cases[] = {
+      {"StanzaInsanguinata",
+       &DialogueManager::StanzaInsanguinata,
+       {{one(en.StanzaInsanguinata[0]), 1},
+        {one(en.StanzaInsanguinata[1]), 0.5},
+        {one(en.StanzaInsanguinata[2]), 2}},
+       true,
+       0},
+      {"DonnaMorta",
+       &DialogueManager::DonnaMorta,
+       {{one(en.DonnaMorta[0]), 1.5}, {one(en.DonnaMorta[1]), 0.5}},
+       true,
+       1},
+      {"DonnaMorta2",
+       &DialogueManager::DonnaMorta2,
+       {{one(""), 2, true}, {one(en.DonnaMorta2[0]), 1.5}},
+       true,
+       0},
+      {"ArmaRandom", &DialogueManager::ArmaRandom, {{words(en.WeaponRemarks), 2.5}}, false, 0},
+  };
+  struct Speed {
+    float setting;
+    double base;
+  } speeds[] = {{-1, 2.5}, {0, 1.5}, {1, 0.5}};
+  for (const Case& c : cases) {
+    for (const Speed& v : speeds) {
+      const std::string what = std::string(c.name) + " at speed " + std::to_string(v.setting);
+      scene = std::make_unique<Scene>(engine, "Test");
+      store().SetFloat("VelocitàSottotitoli", v.setting);
+      Ready();
+      dm->TimerIdleDialogue = 1000;  // no idle remark in the way
+      (dm->*c.start)();
+      EXPECT_EQ(dm->DialogueIdle, !c.idleOff) << what;
+      // What the slot shows, text by text, until it has been empty for a second.
+      struct Shown {
+        std::string text;
+        double seconds;
+      };
+      std::vector<Shown> shown;
+      std::string current = dm->DialoguePlayer;
+      int since = 0, frame = 0;
+      for (; frame < 60 * 15 && !(current.empty() && frame - since > 60 && !shown.empty());) {
+        Step();
+        ++frame;
+        if (dm->DialoguePlayer != current) {
+          shown.push_back({current, (frame - since) / 60.0});
+          current = dm->DialoguePlayer;
+          since = frame;
+        }
+      }
+      ASSERT_EQ(shown.size(), c.lines.size()) << what;
+      for (size_t i = 0; i < shown.size(); ++i) {
+        const Line& want = c.lines[i];
+        EXPECT_NE(std::find(want.texts.begin(), want.texts.end(), shown[i].text), want.texts.end())
+            << what << ", line " << i << ": " << shown[i].text;
+        EXPECT_NEAR(shown[i].seconds, want.fixed ? want.extra : v.base + want.extra, 1.5 / 60)
+            << what << ", line " << i;
+      }
+      EXPECT_TRUE(dm->DialoguePlayer.empty()) << what;
+      EXPECT_TRUE(dm->DialogueIdle) << what << ": idle remarks come back after it";
+      EXPECT_EQ(player->Donna, c.donna) << what;
+    }
   }
 }
 
