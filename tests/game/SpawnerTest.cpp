@@ -1,8 +1,10 @@
 // Spawners and teleporters: the one-shot ambush, the teleport's monster table and its
 // cancellation, object teleports, and the scatter.
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "enemies/RandomRadius.hpp"
@@ -147,8 +149,21 @@ class TeleportTest : public test::GameFixture {
   Handle<GameObject> self;
 };
 
+// The monsters by index, as the arenas, hordes and the octopus boss name them.
+constexpr std::string_view kMonsterNames[] = {"MonsterDistance_ORDA/Enemy_Droide",
+                                              "MonsterDistance_ORDA/Enemy_Droide_Red",
+                                              "MonsterDistance_ORDA/Enemy_FlyRobot",
+                                              "MonsterDistance_ORDA/Enemy_GreenOK",
+                                              "MonsterDistance_ORDA/Enemy_Robot",
+                                              "Zombie1L",
+                                              "Zombie2L",
+                                              "Zombie3L",
+                                              "MonsterDistance_ORDA/Enemy_Droid_Small"};
+
 TEST_F(TeleportTest, PlacesTheMonsterOfItsIndexAtTheFlashAndNothingOutsideTheTable) {
   Teleport* tp = Ready();
+  for (std::string_view m : kMonsterNames) Template(std::string(m));
+  ASSERT_EQ(std::size(Teleport::kMonsters), std::size(kMonsterNames));
   for (int index = -1; index <= 9; ++index) {
     tp->randomEnemy = index;
     tp->InstanziaEnemy();
@@ -157,15 +172,14 @@ TEST_F(TeleportTest, PlacesTheMonsterOfItsIndexAtTheFlashAndNothingOutsideTheTab
     const bool inTable = index >= 0 && index <= 8;
     EXPECT_EQ(Monsters() - before, inTable ? 1 : 0) << index;
     if (inTable) {
-      GameObject* m = Named(Teleport::kMonsters[index]);
-      ASSERT_NE(m, nullptr);
+      EXPECT_EQ(Teleport::Monster(index), kMonsterNames[index]) << index;
+      GameObject* m = Named(kMonsterNames[index]);
+      ASSERT_NE(m, nullptr) << kMonsterNames[index];
       EXPECT_EQ(m->transform().Position().x, 2.0f);
       EXPECT_EQ(m->transform().Position().y, -1.0f);
     }
     EXPECT_FALSE(tp->Instanzia) << "one monster per flash";
   }
-  EXPECT_EQ(Teleport::kMonsters[8], "MonsterDistance_ORDA/Enemy_Droid_Small");
-  EXPECT_EQ(Teleport::kMonsters[5], "Zombie1L");
 }
 
 TEST_F(TeleportTest, DrawsItsIndexOnItsFirstFrameFromItsRange) {
