@@ -50,6 +50,11 @@ bool WavReader::Read(const std::filesystem::path& file, AudioClip& clip, std::st
       }
       size_t frameBytes = static_cast<size_t>(channels) * (bits / 8);
       size_t frames = size / frameBytes;
+      // An empty sound is a broken asset, not a silent one: say so where it is loaded.
+      if (frames == 0) {
+        error = file.string() + ": no samples";
+        return false;
+      }
       clip.samples.resize(frames);
       for (size_t f = 0; f < frames; ++f) {
         int sum = 0;
