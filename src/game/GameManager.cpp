@@ -199,8 +199,6 @@ void GameManager::Start() {
   if (SalvaDrone > 0 && Playerscript) SpawnDrone();  // the drone follows the player across scenes
   if (Level == 1) TrofeoPrimoImp();
   ArenaModes();
-  // An unset stored loadout must not leave the player without hearts.
-  if (PlayerVitaMassima < 3) PlayerVitaMassima = 3;
 }
 
 void GameManager::NumberLevel() {
@@ -216,7 +214,9 @@ void GameManager::ArenaModes() {
   if (arenaMode != 1) return;
   arenaMode = 0;
   Keys().Save(*this, StoreKeys::ArenaMode);
-  PlayerVitaMassima = playerVita;
+  // A loadout kept aside without its hearts (a damaged file) must not leave the player, nor the
+  // store, without any.
+  PlayerVitaMassima = std::max(playerVita, StoreKeyTable::kHeartsMin);
   numeroArma = NumeroArma1;
   SecondaArma = NumeroArma2;
   SaveWeapon();

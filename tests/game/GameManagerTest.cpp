@@ -116,6 +116,7 @@ TEST_F(GameManagerTest, ArenaLoadoutIsRestoredAndHeartsClamped) {
   EXPECT_EQ(gm->SecondaArma, 3);
   EXPECT_EQ(store().GetInt("numeroArma"), 7);
   EXPECT_EQ(gm->PlayerVitaMassima, 3);
+  EXPECT_EQ(store().GetInt("PlayerVitaMassima"), 3) << "and so does the store";
 }
 
 TEST_F(GameManagerTest, HeldPlayerIsReleasedByTheFirstScheduledRelease) {
