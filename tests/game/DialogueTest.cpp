@@ -111,30 +111,20 @@ TEST_F(DialogueTest, SequencesWaitTheBaseWaitPlusEachLinesExtraAndTurnIdleRemark
     bool fixed = false;
   };
   struct Case {
-    const char* name;
-    void (DialogueManager::*start)();
+    const char* starter;  // the operation the trigger calls
     std::vector<Line> lines;
     bool idleOff;  // the starter switches the idle remarks off while it talks
     int donna;     // PlayerMove.Donna afterwards
   } cases[] = {
       {"StanzaInsanguinata",
-       &DialogueManager::StanzaInsanguinata,
        {{one(en.StanzaInsanguinata[0]), 1},
         {one(en.StanzaInsanguinata[1]), 0.5},
         {one(en.StanzaInsanguinata[2]), 2}},
        true,
        0},
-      {"DonnaMorta",
-       &DialogueManager::DonnaMorta,
-       {{one(en.DonnaMorta[0]), 1.5}, {one(en.DonnaMorta[1]), 0.5}},
-       true,
-       1},
-      {"DonnaMorta2",
-       &DialogueManager::DonnaMorta2,
-       {{one(""), 2, true}, {one(en.DonnaMorta2[0]), 1.5}},
-       true,
-       0},
-      {"ArmaRandom", &DialogueManager::ArmaRandom, {{words(en.WeaponRemarks), 2.5}}, false, 0},
+      {"DonnaMorta", {{one(en.DonnaMorta[0]), 1.5}, {one(en.DonnaMorta[1]), 0.5}}, true, 1},
+      {"DonnaMorta2", {{one(""), 2, true}, {one(en.DonnaMorta2[0]), 1.5}}, true, 0},
+      {"ArmaRandom", {{words(en.WeaponRemarks), 2.5}}, false, 0},
   };
   struct Speed {
     float setting;
@@ -142,12 +132,12 @@ TEST_F(DialogueTest, SequencesWaitTheBaseWaitPlusEachLinesExtraAndTurnIdleRemark
   } speeds[] = {{-1, 2.5}, {0, 1.5}, {1, 0.5}};
   for (const Case& c : cases) {
     for (const Speed& v : speeds) {
-      const std::string what = std::string(c.name) + " at speed " + std::to_string(v.setting);
+      const std::string what = std::string(c.starter) + " at speed " + std::to_string(v.setting);
       scene = std::make_unique<Scene>(engine, "Test");
       store().SetFloat("VelocitàSottotitoli", v.setting);
       Ready();
       dm->TimerIdleDialogue = 1000;  // no idle remark in the way
-      (dm->*c.start)();
+      ASSERT_TRUE(dm->CallOp(c.starter)) << c.starter;
       EXPECT_EQ(dm->DialogueIdle, !c.idleOff) << what;
       // What the slot shows, text by text, until it has been empty for a second.
       struct Shown {
