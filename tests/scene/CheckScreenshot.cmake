@@ -1,4 +1,5 @@
-# A headless run renders its last frame off-screen and saves it as a PNG.
+# A headless run renders its last frame off-screen and saves it as a PNG of the canvas's
+# reference size that shows the floor, not one flat colour.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${GAME} --headless --scene Level1 --frames 30 --store ${WORK}/store
@@ -13,4 +14,9 @@ endif()
 file(SIZE ${WORK}/shot.png size)
 if(size LESS 20000)
   message(FATAL_ERROR "the screenshot is suspiciously small (${size} bytes)")
+endif()
+execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/check_png.py ${WORK}/shot.png 1920 1080
+  RESULT_VARIABLE rc ERROR_VARIABLE why)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the screenshot is wrong: ${why}")
 endif()
