@@ -38,8 +38,9 @@ constexpr Row Int(const char* key, int GameManager::*field, double lo, double hi
 constexpr Row Choice(const char* key, int GameManager::*field, double lo, double hi, int outside) {
   return {key, field, nullptr, false, 0, lo, hi, double(outside), double(outside)};
 }
-constexpr Row Float(const char* key, float GameManager::*field, double lo, double hi) {
-  return {key, nullptr, field, true, 0, lo, hi, lo, hi};
+constexpr Row Float(const char* key, float GameManager::*field, double lo, double hi,
+                    double fallback = 0) {
+  return {key, nullptr, field, true, fallback, lo, hi, lo, hi};
 }
 const Row kSaved[] = {
     Int("PlayerVitaMassima", &GameManager::PlayerVitaMassima, 3, 10),
@@ -87,9 +88,13 @@ const Row kSaved[] = {
     Float("DroneFillMouth", &GameManager::DroneFillMouth, 0, 1),
     Float("VelocitàSottotitoli", &GameManager::VelocitaSottotitoli, -1, 1),
     // Read by the HUD and the language pick.
-    Int("NumberCoin", nullptr, 0, kMax),
-    Float("Fill", nullptr, 0, 2),
+    Int("NumberCoin", nullptr, 0, kMax), Float("Fill", nullptr, 0, 2),
     Int("Infunsione", nullptr, 0, 1),
+    // The save slot and the volume, kept by the save keeper.
+    Int("Salvataggio", nullptr, 0, kMax), Int("NemiciUccisi", nullptr, 0, kMax),
+    Int("NumeroMorti", nullptr, 0, kMax), Int("Attivo", nullptr, 0, 1),
+    Int("PrimoAvvio", nullptr, 0, 1),
+    Float("volumeValue", nullptr, 0, 1, 1),  // a first start is loud
 };
 
 /// What a key reads as, through the game state's Load where the key has a field.
@@ -161,7 +166,8 @@ TEST(StoreKeyTableTest, AnEmptyStoreReadsTheDefaults) {
   }
   StoreKeyTable(store).Load(gm);
   for (const Entry& e : StoreKeyTable::kEntries) {
-    const int fallback = e.key == StoreKeys::ArmaSpeciale6 ? 1 : 0;
+    const float fallback =
+        e.key == StoreKeys::ArmaSpeciale6 || e.key == StoreKeys::VolumeValue ? 1.0f : 0.0f;
     if (e.intField) {
       EXPECT_EQ(gm.*e.intField, fallback) << e.key;
     } else if (e.floatField) {
