@@ -1,6 +1,5 @@
 #include "services/ServiceIds.hpp"
 
-#include <fstream>
 #include <optional>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/data/AssetCatalog.hpp"
+#include "engine/files/FileReader.hpp"
 
 namespace hb {
 namespace {
@@ -25,12 +25,12 @@ ServiceIds ServiceIds::Load(const std::filesystem::path& file) {
     Log::WarnOnce("service-ids:" + where, where, ": ", problem,
                   "; achievements and scores will not be reported");
   };
-  std::ifstream in(file);
-  if (!in) {
-    fail("cannot open the file");
+  const FileReader::Result read = FileReader::Read(file);
+  if (read.status != FileReader::Status::Ok) {
+    fail("cannot open the file: " + read.why);
     return ids;
   }
-  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json doc = nlohmann::json::parse(read.text, nullptr, false);
   if (!doc.is_object()) {
     fail("not a JSON object");
     return ids;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -183,6 +184,10 @@ TEST_F(PlayGameServiceTest, AMissingOrBrokenIdFileLeavesTheIdsEmptyAndSaysWhy) {
   EXPECT_EQ(missing.Achievement("TrofeoSlime"), "");
   EXPECT_FALSE(missing.Problem().empty());
   EXPECT_TRUE(log.Contains("cannot open"));
+  // A folder in the file's place is refused the same way, never read as empty.
+  const ServiceIds folder = ServiceIds::Load(std::filesystem::temp_directory_path());
+  EXPECT_FALSE(folder.Problem().empty());
+  EXPECT_TRUE(log.Contains("cannot open the file: it is a folder"));
   // The game's own file names every report once, and ids are unique.
   const ServiceIds& game = ServiceIds::Game();
   EXPECT_EQ(game.Problem(), "");

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "engine/files/FileReader.hpp"
 
 namespace hb {
 namespace {
@@ -17,12 +17,9 @@ uint16_t U16(const unsigned char* p) {
 }  // namespace
 
 bool WavReader::Read(const std::filesystem::path& file, AudioClip& clip, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + file.string();
-    return false;
-  }
-  std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), {});
+  std::string bytes;
+  if (!FileReader::Read(file, bytes, error)) return false;
+  std::vector<unsigned char> d(bytes.begin(), bytes.end());
   if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 ||
       std::memcmp(d.data() + 8, "WAVE", 4) != 0) {
     error = file.string() + " is not a WAV file";

@@ -1,12 +1,12 @@
 #include "engine/data/AssetCatalog.hpp"
 
 #include <algorithm>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/WavReader.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/files/FileReader.hpp"
 #include "engine/render/AnimatorController.hpp"
 
 namespace hb {
@@ -23,12 +23,16 @@ AssetCatalog::~AssetCatalog() = default;
 void AssetCatalog::LoadSpriteIndex() {
   indexLoaded_ = true;
   std::filesystem::path file = genDir_ / "sprites" / "index.json";
-  std::ifstream in(file);
-  if (!in) {
+  FileReader::Result read = FileReader::Read(file);
+  if (read.status == FileReader::Status::Missing) {
     Log::Warn("no sprite index at ", file.string(), " (were the assets generated?)");
     return;
   }
-  nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
+  if (read.status != FileReader::Status::Ok) {
+    Log::Error(read.error);
+    return;
+  }
+  nlohmann::json index = nlohmann::json::parse(read.text, nullptr, false);
   if (!index.is_object()) {
     Log::Error(file.string(), ": the sprite index is not valid JSON");
     return;
@@ -110,12 +114,14 @@ const AnimatorController* AssetCatalog::GetAnimator(std::string_view name) {
   if (auto it = animators_.find(key); it != animators_.end()) return it->second.get();
   std::filesystem::path file = assetDir_ / "anims" / (key + ".json");
   std::unique_ptr<AnimatorController> ctrl;
-  std::ifstream in(file);
-  if (!in) {
+  FileReader::Result read = FileReader::Read(file);
+  if (read.status == FileReader::Status::Missing) {
     Log::WarnOnce("anim:" + key, "missing animation controller \"", key, "\" (", file.string(),
                   ")");
+  } else if (read.status != FileReader::Status::Ok) {
+    Log::WarnOnce("anim:" + key, read.error);
   } else {
-    Json json = Json::parse(in, nullptr, false);
+    Json json = Json::parse(read.text, nullptr, false);
     std::string error;
     if (json.is_discarded())
       error = file.string() + ": not valid JSON";

@@ -1,7 +1,5 @@
 #include "engine/data/TemplateLibrary.hpp"
 
-#include <fstream>
-
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
@@ -9,6 +7,7 @@
 #include "engine/data/LoadContext.hpp"
 #include "engine/data/ObjectBuilder.hpp"
 #include "engine/data/PreparedTemplate.hpp"
+#include "engine/files/FileReader.hpp"
 
 namespace hb {
 
@@ -36,12 +35,14 @@ const Json* TemplateLibrary::Find(std::string_view name) {
   if (!safe) {
     Log::WarnOnce("template:" + key, "bad template name \"", key, "\"");
   } else {
-    std::ifstream in(PathOf(key));
-    if (!in) {
+    FileReader::Result read = FileReader::Read(PathOf(key));
+    if (read.status == FileReader::Status::Missing) {
       Log::WarnOnce("template:" + key, "unknown template \"", key, "\" (", PathOf(key).string(),
                     ")");
+    } else if (read.status != FileReader::Status::Ok) {
+      Log::WarnOnce("template:" + key, read.error);
     } else {
-      Json parsed = Json::parse(in, nullptr, false);
+      Json parsed = Json::parse(read.text, nullptr, false);
       if (parsed.is_discarded())
         Log::WarnOnce("template:" + key, PathOf(key).string(), ": not valid JSON");
       else

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -17,6 +15,7 @@
 #include "engine/data/LoadContext.hpp"
 #include "engine/data/ObjectBuilder.hpp"
 #include "engine/data/TemplateLibrary.hpp"
+#include "engine/files/FileReader.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
@@ -96,9 +95,9 @@ TilesetPtr LoadTileset(const Json& ref, const MapInfo& map, LoadContext& ctx) {
   std::filesystem::path base = map.file.parent_path();
   if (ref.contains("source")) {
     std::filesystem::path src = base / Str(ref, "source");
-    std::ifstream in(src);
-    if (!in) ctx.Fail("cannot read the tileset " + src.string());
-    ts = Json::parse(in, nullptr, false);
+    std::string text, error;
+    if (!FileReader::Read(src, text, error)) ctx.Fail(error + " (a tileset)");
+    ts = Json::parse(text, nullptr, false);
     if (ts.is_discarded() || !ts.is_object())
       ctx.Fail("the tileset " + src.string() + " is not valid JSON");
     base = src.parent_path();
@@ -123,10 +122,11 @@ TilesetPtr LoadTileset(const Json& ref, const MapInfo& map, LoadContext& ctx) {
   if (image.empty()) ctx.Fail("the tileset \"" + out->name + "\" has no image");
   std::filesystem::path img = base / image;
   // Generated tilesets live in the build's folder; the map names them like any other image.
-  if (!std::filesystem::exists(img)) {
+  std::error_code ec;
+  if (!std::filesystem::exists(img, ec)) {
     std::filesystem::path gen =
         Engine::Current().assets().GenDir() / "tilesets" / std::filesystem::path(image).filename();
-    if (std::filesystem::exists(gen)) img = gen;
+    if (std::filesystem::exists(gen, ec)) img = gen;
   }
   out->image = img.string();
   out->solid.assign(static_cast<size_t>(std::max(0, out->tileCount)), 0);
@@ -423,12 +423,8 @@ class Loader {
 }  // namespace
 
 bool TiledLoader::Load(Scene& scene, const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read " + file.string();
-    return false;
-  }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  if (!FileReader::Read(file, text, error)) return false;
   return LoadText(scene, text, file, error);
 }
 

@@ -1,8 +1,9 @@
 #include "engine/input/ScriptedInput.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
+
+#include "engine/files/FileReader.hpp"
 
 namespace hb {
 namespace {
@@ -122,14 +123,12 @@ std::string ReadEvent(const Words& w, Timed& t) {
 }  // namespace
 
 bool ScriptedInput::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read the input script " + file.string();
+  std::string text;
+  if (!FileReader::Read(file, text, error)) {
+    error += " (the input script)";
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), error);
+  return Parse(text, file.string(), error);
 }
 
 bool ScriptedInput::Parse(const std::string& text, const std::string& fileName,

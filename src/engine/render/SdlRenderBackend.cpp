@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/files/FileReader.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/FontLibrary.hpp"
 
@@ -39,6 +40,11 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 /// Loads an image file as RGBA32 (bytes R, G, B, A in memory on every system), or null with
 /// the reason in why.
 SurfacePtr LoadRgba(const std::string& file, std::string& why) {
+  // SDL would open a FIFO and wait on it, or take a folder for an empty file.
+  if (std::string problem = FileReader::CheckRegular(file); !problem.empty()) {
+    why = problem;
+    return nullptr;
+  }
   SurfacePtr raw(IMG_Load(file.c_str()));
   if (!raw) {
     why = IMG_GetError();

@@ -1,10 +1,10 @@
 #include "engine/render/SortingLayers.hpp"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/core/Engine.hpp"
 #include "engine/data/LoadContext.hpp"
+#include "engine/files/FileReader.hpp"
 
 namespace hb {
 namespace {
@@ -39,9 +39,12 @@ void Check(const std::vector<std::string>& names, LoadContext& ctx) {
 SortingLayers SortingLayers::Load(const std::filesystem::path& file) {
   LoadContext ctx;
   ctx.file = file.string();
-  std::ifstream in(file);
-  if (!in) ctx.Fail("cannot open the file (the sorting layers, back to front)");
-  const Json doc = Json::parse(in, nullptr, false);
+  const FileReader::Result read = FileReader::Read(file);
+  if (read.status != FileReader::Status::Ok)
+    ctx.Fail("cannot open the file" +
+             (read.status == FileReader::Status::Missing ? "" : ": " + read.why) +
+             " (the sorting layers, back to front)");
+  const Json doc = Json::parse(read.text, nullptr, false);
   if (doc.is_discarded()) ctx.Fail("not valid JSON");
   if (!doc.is_object()) ctx.Expected("an object {\"layers\": [...]}", doc);
   std::vector<std::string> names;

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/files/FileReader.hpp"
+
 namespace hb {
 namespace {
 
@@ -56,63 +58,12 @@ class Fd {
   int fd_;
 };
 
-struct ReadResult {
-  enum class Status { Missing, Ok, Error } status = Status::Error;
-  std::string text;
-  std::string error;
-};
+using ReadResult = FileReader::Result;
 
+/// The whole file, refusing what is not a regular file (a FIFO is never waited on) and anything
+/// over the size cap.
 ReadResult ReadWhole(const fs::path& path) {
-  ReadResult r;
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.Get() < 0) {
-    if (errno == ENOENT) {
-      r.status = ReadResult::Status::Missing;
-    } else {
-      r.error = Failed("cannot open", path, errno);
-    }
-    return r;
-  }
-  struct stat st {};
-  if (::fstat(fd.Get(), &st) != 0) {
-    r.error = Failed("cannot stat", path, errno);
-    return r;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    r.error = path.string() + " is not a regular file";
-    return r;
-  }
-  const std::size_t limit = StoreFile::kMaxFileBytes;
-  if (static_cast<unsigned long long>(st.st_size) > limit) {
-    r.error = path.string() + " is " + std::to_string(st.st_size) + " bytes, over the limit of " +
-              std::to_string(limit);
-    return r;
-  }
-  // Read one byte past the limit so a file that grew since fstat is still caught.
-  r.text.resize(static_cast<std::size_t>(st.st_size) + 1);
-  std::size_t got = 0;
-  for (;;) {
-    if (got == r.text.size()) {
-      if (r.text.size() > limit) {
-        r.error = path.string() + " is over the limit of " + std::to_string(limit) + " bytes";
-        r.text.clear();
-        return r;
-      }
-      r.text.resize(std::min(limit + 1, r.text.size() * 2));
-    }
-    const ssize_t n = ::read(fd.Get(), r.text.data() + got, r.text.size() - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      r.error = Failed("cannot read", path, errno);
-      r.text.clear();
-      return r;
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  r.text.resize(got);
-  r.status = ReadResult::Status::Ok;
-  return r;
+  return FileReader::Read(path, StoreFile::kMaxFileBytes);
 }
 
 /// Writes text to path and makes it durable (fsync) before returning ""; else the error text.
@@ -167,7 +118,7 @@ bool SetAside(const fs::path& path, fs::path& target, std::string& error) {
 
 /// Why a file that was read cannot be used, or "" if it parses.
 std::string Problem(const ReadResult& read, StoreMap* entries) {
-  if (read.status != ReadResult::Status::Ok) return read.error;
+  if (read.status != FileReader::Status::Ok) return read.error;
   StoreFile::ParseResult parsed = StoreFile::Parse(read.text);
   if (!parsed.ok) return parsed.error;
   if (entries) *entries = std::move(parsed.entries);
@@ -228,7 +179,7 @@ StoreFolder::LoadResult StoreFolder::Load() const {
       {&main_, StoreLoadReport::Source::Main}, {&backup_, StoreLoadReport::Source::Backup}};
   for (const auto& [path, source] : candidates) {
     const ReadResult read = ReadWhole(*path);
-    if (read.status == ReadResult::Status::Missing) {
+    if (read.status == FileReader::Status::Missing) {
       if (source == StoreLoadReport::Source::Main) mainMissing = true;
       continue;
     }
@@ -290,7 +241,7 @@ StoreFolder::WriteResult StoreFolder::Write(std::string_view text) const {
   //    file damaged since it was written must not push out a good backup. Until the rename in
   //    step 3 the main file itself is still complete, so there is always one good copy.
   const ReadResult current = ReadWhole(main_);
-  if (current.status != ReadResult::Status::Missing) {
+  if (current.status != FileReader::Status::Missing) {
     if (const std::string problem = Problem(current, nullptr); problem.empty()) {
       if (std::string error = RefreshBackup(current.text); !error.empty()) {
         result.warnings.push_back("could not refresh the backup (" + error +

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
+#include "engine/files/FileReader.hpp"
 
 namespace hb {
 
@@ -31,11 +32,12 @@ TTF_Font* FontLibrary::Get(const std::string& file, int pixelSize) {
   auto key = std::make_pair(file, size);
   if (auto it = lib.fonts_.find(key); it != lib.fonts_.end()) return it->second;
   if (lib.failed_.count(file)) return nullptr;
-  TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+  std::string problem = FileReader::CheckRegular(file);
+  TTF_Font* font = problem.empty() ? TTF_OpenFont(file.c_str(), size) : nullptr;
   if (!font) {
     lib.failed_[file] = true;
-    Log::WarnOnce("font:" + file, "cannot open the font \"", file, "\": ", TTF_GetError(),
-                  " (its text is not drawn)");
+    Log::WarnOnce("font:" + file, "cannot open the font \"", file,
+                  "\": ", problem.empty() ? TTF_GetError() : problem, " (its text is not drawn)");
     return nullptr;
   }
   lib.fonts_[key] = font;

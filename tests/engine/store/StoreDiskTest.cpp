@@ -109,6 +109,16 @@ TEST_F(StoreDiskTest, DamagedMainFallsBackToTheBackupAndIsKeptAside) {
          fs::remove(p);
          fs::create_directory(p);
        }},
+      {"a FIFO in its place (never waited on)",
+       [](const fs::path& p) {
+         fs::remove(p);
+         ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+       }},
+      {"a link to a device in its place",
+       [](const fs::path& p) {
+         fs::remove(p);
+         fs::create_symlink("/dev/zero", p);
+       }},
       {"missing", [](const fs::path& p) { fs::remove(p); }},
   };
   for (const Damage& damage : damages) {
