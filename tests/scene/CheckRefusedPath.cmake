@@ -1,0 +1,32 @@
+# Runs the game with ARGS (separated by commas; a last EMPTY stands for an empty argument) and
+# expects it to stop with exit code 2 and a message holding EXPECT. The work folder holds things
+# no output may replace: a link to a file, a FIFO and a folder.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/folder)
+file(WRITE ${WORK}/target.png "not to be replaced")
+file(CREATE_LINK ${WORK}/target.png ${WORK}/link.png SYMBOLIC)
+execute_process(COMMAND mkfifo ${WORK}/fifo)
+string(REPLACE "," ";" args "${ARGS}")
+set(command ${GAME} --headless --frames 5 --store ${WORK}/store)
+if(args MATCHES ";EMPTY$")
+  # An empty argument does not survive a list, so it is written out.
+  list(REMOVE_AT args -1)
+  execute_process(COMMAND ${command} ${args} ""
+    RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 60)
+else()
+  execute_process(COMMAND ${command} ${args} RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 60)
+endif()
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "expected exit code 2, got ${rc}: ${err}")
+endif()
+string(FIND "${err}" "${EXPECT}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "expected \"${EXPECT}\" in: ${err}")
+endif()
+file(READ ${WORK}/target.png kept)
+if(NOT kept STREQUAL "not to be replaced" OR NOT IS_SYMLINK ${WORK}/link.png)
+  message(FATAL_ERROR "the linked file was replaced")
+endif()
+if(EXISTS /nonexistent)
+  message(FATAL_ERROR "a folder was made for an output")
+endif()
