@@ -1,11 +1,11 @@
 #include "engine/data/StateDump.hpp"
 
-#include <fstream>
 #include <map>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/TypeInfo.hpp"
+#include "engine/files/OutputFile.hpp"
 
 namespace hb {
 
@@ -42,19 +42,7 @@ Json StateDump::Capture(const Scene& scene, int64_t frame) {
 
 bool StateDump::Write(const Scene& scene, int64_t frame, const std::filesystem::path& file,
                       std::string& error) {
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out(file);
-  if (!out) {
-    error = "cannot write " + file.string();
-    return false;
-  }
-  out << Capture(scene, frame).dump(1) << "\n";
-  if (!out) {
-    error = "writing " + file.string() + " failed";
-    return false;
-  }
-  return true;
+  return OutputFile::WriteWhole(file, Capture(scene, frame).dump(1) + "\n", error);
 }
 
 }  // namespace hb

@@ -14,6 +14,8 @@ using Json = nlohmann::ordered_json;
 class StateDump {
  public:
   static Json Capture(const Scene& scene, int64_t frame);
+  /// Writes the snapshot to file through OutputFile: only a regular or new file in a folder
+  /// that exists, complete or not at all; false with a message naming the file.
   static bool Write(const Scene& scene, int64_t frame, const std::filesystem::path& file,
                     std::string& error);
 };

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/files/OutputFile.hpp"
+
 namespace hb {
 
 const char* CommandLine::Usage() {
@@ -46,10 +48,18 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
       if (!value(record)) return false;
     } else if (a == "--store") {
       if (!value(store)) return false;
-    } else if (a == "--dump") {
-      if (!value(dump)) return false;
-    } else if (a == "--screenshot") {
-      if (!value(screenshot)) return false;
+      if (store.empty()) {
+        error = "--store expects a folder (an empty one would be the real user data folder)";
+        return false;
+      }
+    } else if (a == "--dump" || a == "--screenshot") {
+      // Refused before the run, so a long run never ends in a file it cannot write.
+      std::string& out = a == "--dump" ? dump : screenshot;
+      if (!value(out)) return false;
+      if (std::string why = OutputFile::Check(out); !why.empty()) {
+        error = a + ": " + why;
+        return false;
+      }
     } else if (a == "--frames") {
       if (!value(v) || !number(a, v, frames)) return false;
       if (frames < 0) {

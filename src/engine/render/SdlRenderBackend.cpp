@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/files/FileReader.hpp"
+#include "engine/files/OutputFile.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/FontLibrary.hpp"
 
@@ -523,21 +524,15 @@ bool SdlRenderBackend::SaveScreenshot(const std::filesystem::path& file, std::st
       return false;
     }
   }
-  // Written beside the target and renamed over it, so a failed write never leaves half a file.
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  if (IMG_SavePNG(shot.get(), Utf8(temp).c_str()) != 0) {
+  // Written beside the target and renamed over it, so a failed write never leaves half a file;
+  // only a regular file is replaced, never a device or a link.
+  OutputFile out;
+  if (!out.Begin(file, error)) return false;
+  if (IMG_SavePNG(shot.get(), Utf8(out.TempPath()).c_str()) != 0) {
     error = "cannot write " + name + ": " + IMG_GetError();
-    std::filesystem::remove(temp, ec);
     return false;
   }
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    error = "cannot write " + name + ": " + ec.message();
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return out.Commit(error);
 }
 
 }  // namespace hb
