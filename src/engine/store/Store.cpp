@@ -46,7 +46,7 @@ Store::Store(std::filesystem::path dir, Logger logger, StoreFolder::FileNames na
     report_.source = StoreLoadReport::Source::Defaults;
     report_.messages.push_back(std::string("loading failed: ") + e.what());
   }
-  for (const auto& entry : entries_) sizeBound_ += StoreFile::LineSizeBound(entry.first);
+  for (const auto& [key, value] : entries_) fileSize_ += StoreFile::LineSize(key, value);
   for (const std::string& message : report_.messages) Log(message);
 }
 
@@ -85,6 +85,14 @@ void Store::SetFloat(std::string_view key, float value) {
 void Store::Put(std::string_view key, StoreValue value) {
   if (const auto it = entries_.find(key); it != entries_.end()) {
     if (it->second == value) return;
+    // A longer value may not push the file past the cap (only possible within bytes of it).
+    const std::size_t before = StoreFile::FormatValue(it->second).size();
+    const std::size_t after = StoreFile::FormatValue(value).size();
+    if (after > before && fileSize_ + (after - before) > StoreFile::kMaxFileBytes) {
+      RefuseFull(key);
+      return;
+    }
+    fileSize_ = fileSize_ + after - before;
     it->second = value;
     dirty_ = true;
     return;
@@ -98,18 +106,22 @@ void Store::Put(std::string_view key, StoreValue value) {
     warnedLongKey_ = true;
     return;
   }
-  const std::size_t line = StoreFile::LineSizeBound(key);
-  if (sizeBound_ + line > StoreFile::kMaxFileBytes) {
-    if (!warnedFull_) {
-      Log("refused new key " + Quote(key) + ": the store file would grow past " +
-          std::to_string(StoreFile::kMaxFileBytes) + " bytes");
-    }
-    warnedFull_ = true;
+  const std::size_t line = StoreFile::LineSize(key, value);
+  if (fileSize_ + line > StoreFile::kMaxFileBytes) {
+    RefuseFull(key);
     return;
   }
   entries_.emplace(std::string(key), value);
-  sizeBound_ += line;
+  fileSize_ += line;
   dirty_ = true;
+}
+
+void Store::RefuseFull(std::string_view key) {
+  if (!warnedFull_) {
+    Log("refused the write of key " + Quote(key) + ": the store file would grow past " +
+        std::to_string(StoreFile::kMaxFileBytes) + " bytes");
+  }
+  warnedFull_ = true;
 }
 
 bool Store::Flush() {

@@ -75,6 +75,8 @@ class Store {
 
  private:
   void Put(std::string_view key, StoreValue value);
+  /// Logs, once per store, that a write was refused because the file would be too large.
+  void RefuseFull(std::string_view key);
   void Log(const std::string& message) const;
   void Fail(std::string error);
 
@@ -84,7 +86,8 @@ class Store {
   StoreLoadReport report_;
   std::string lastError_;
   /// Upper bound of the file size, so a new key that would make the file unloadable is refused.
-  std::size_t sizeBound_ = StoreFile::kFrameBytes;
+  /// The file's size as it would be written now (the frame counted at its largest).
+  std::size_t fileSize_ = StoreFile::kFrameBytes;
   bool dirty_ = false;
   bool warnedLongKey_ = false, warnedFull_ = false;
   /// The frame clock as last seen by FlushIfDue, and when the last write happened on it.

@@ -14,8 +14,6 @@ constexpr std::uint32_t kExponentMask = 0x7F800000u;
 constexpr std::uint32_t kMantissaMask = 0x007FFFFFu;
 constexpr std::uint32_t kPositiveInf = 0x7F800000u;
 constexpr std::uint32_t kNegativeInf = 0xFF800000u;
-/// The widest value token: "-2147483648" is 11, "-1.1754942e-38" is 14, "nan:7FC00000" is 12.
-constexpr std::size_t kMaxValueChars = 16;
 /// Error messages quote at most this much of a bad line, escaped, so they stay one short line.
 constexpr std::size_t kPreviewChars = 48;
 
@@ -219,8 +217,14 @@ bool ReadEntry(std::string_view line, std::string& key, StoreMap& entries, std::
   const std::string_view valueText = rest.substr(space + 1);
   if (!(line[0] == 'i' ? ParseInt(valueText, value, error) : ParseFloat(valueText, value, error)))
     return false;
-  if (!entries.emplace(key, value).second) {
+  const auto [at, added] = entries.emplace(key, value);
+  if (!added) {
     error = "the key '" + Preview(key) + "' appears twice";
+    return false;
+  }
+  // Entries are written sorted by key bytes; one before its predecessor means an edited file.
+  if (std::next(at) != entries.end()) {
+    error = "the key '" + Preview(key) + "' is out of order (entries are sorted by key bytes)";
     return false;
   }
   return true;
@@ -264,14 +268,18 @@ std::string StoreFile::FormatValue(const StoreValue& value) {
   return std::string(buf, ptr);
 }
 
-std::size_t StoreFile::LineSizeBound(std::string_view key) {
+std::size_t StoreFile::KeySize(std::string_view key) {
   std::size_t escaped = 0;
   for (std::size_t i = 0; i < key.size();) {
     const std::size_t n = RawLength(key, i);
     escaped += n > 0 ? n : 3;
     i += n > 0 ? n : 1;
   }
-  return 2 + escaped + 1 + kMaxValueChars + 1;
+  return escaped;
+}
+
+std::size_t StoreFile::LineSize(std::string_view key, const StoreValue& value) {
+  return 2 + KeySize(key) + 1 + FormatValue(value).size() + 1;
 }
 
 std::string StoreFile::Serialise(const StoreMap& entries) {

@@ -44,9 +44,11 @@ class StoreFile {
   static std::string EscapeKey(std::string_view key);
   /// The value as written in the file: "-12", "0.1", "-0", "inf", "nan:7FC00000".
   static std::string FormatValue(const StoreValue& value);
-  /// An upper bound of the bytes one entry adds to the file, whatever value it holds; the store
-  /// adds these up to refuse new keys before the file would grow past kMaxFileBytes.
-  static std::size_t LineSizeBound(std::string_view key);
+  /// The bytes of the key as written in the file (escapes counted).
+  static std::size_t KeySize(std::string_view key);
+  /// The bytes of one entry's line in the file; the store adds these up to refuse a write that
+  /// would make the file larger than kMaxFileBytes.
+  static std::size_t LineSize(std::string_view key, const StoreValue& value);
   /// Bytes of the header and end line, at most.
   static constexpr std::size_t kFrameBytes = kHeader.size() + 1 + 4 + 20 + 1 + 8 + 1;
 };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -16,8 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Set-aside names run .bad-1, .bad-2, ...; past this many the file is left where it is.
-constexpr int kMaxSetAside = 9999;
+/// Set-aside copies of one file kept at most; older ones go, so a damaged file can always be
+/// set aside however many came before it.
+constexpr int kKeptSetAside = 10;
 
 std::string ErrnoText(int err) {
   return std::error_code(err, std::generic_category()).message();
@@ -94,26 +96,63 @@ std::string SyncDir(const fs::path& dir) {
   return {};
 }
 
-/// Renames path to the first free path.bad-<n>. A hard link claims the name atomically, so an
-/// earlier set-aside file is never replaced; where links are not possible (a folder, a file
-/// system without them) it checks the name is free and renames.
+/// The numbers n of the path.bad-<n> files beside path, lowest first.
+std::vector<long> SetAsideNumbers(const fs::path& path) {
+  std::vector<long> out;
+  const std::string prefix = path.filename().string() + ".bad-";
+  std::error_code ec;
+  for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || name.size() == prefix.size() ||
+        name.size() > prefix.size() + 9)
+      continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0') continue;
+    out.push_back(std::stol(digits));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+/// Renames path to path.bad-<n>, n one past the highest there, and removes the oldest copies
+/// past the last ten. A hard link claims the name atomically, so an earlier set-aside file is
+/// never replaced; where links are not possible (a folder, a file system without them) it checks
+/// the name is free and renames.
 bool SetAside(const fs::path& path, fs::path& target, std::string& error) {
-  for (int n = 1; n <= kMaxSetAside; ++n) {
+  std::vector<long> taken = SetAsideNumbers(path);
+  long n = taken.empty() ? 1 : taken.back() + 1;
+  bool moved = false;
+  for (int tries = 0; tries < 1000 && !moved; ++tries, ++n) {
     target = WithSuffix(path, ".bad-" + std::to_string(n));
     if (::link(path.c_str(), target.c_str()) == 0) {
-      if (::unlink(path.c_str()) == 0) return true;
-      error = Failed("cannot remove", path, errno);
-      return false;
+      if (::unlink(path.c_str()) != 0) {
+        error = Failed("cannot remove", path, errno);
+        return false;
+      }
+      moved = true;
+      break;
     }
     if (errno == EEXIST) continue;
     struct stat st {};
     if (::lstat(target.c_str(), &st) == 0) continue;
-    if (::rename(path.c_str(), target.c_str()) == 0) return true;
-    error = Failed("cannot rename", path, errno);
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+      error = Failed("cannot rename", path, errno);
+      return false;
+    }
+    moved = true;
+    break;
+  }
+  if (!moved) {
+    error = "no free set-aside name for " + path.string();
     return false;
   }
-  error = "too many set-aside copies of " + path.string();
-  return false;
+  // The oldest copies beyond the last ten go (folders set aside included).
+  taken = SetAsideNumbers(path);
+  for (size_t i = 0; i + kKeptSetAside < taken.size(); ++i) {
+    std::error_code ec;
+    fs::remove_all(WithSuffix(path, ".bad-" + std::to_string(taken[i])), ec);
+  }
+  return true;
 }
 
 /// Why a file that was read cannot be used, or "" if it parses.

@@ -33,6 +33,9 @@ class StoreDiskTest : public StoreTestDir {
     if (!parsed.ok || !parsed.entries.contains("Gen")) return -1;
     return parsed.entries.at("Gen").AsInt();
   }
+  static fs::path WithName(const fs::path& path, const std::string& name) {
+    return path.parent_path() / name;
+  }
   static fs::path Bad(const fs::path& path, int n) {
     fs::path out = path;
     return out += ".bad-" + std::to_string(n);
@@ -173,6 +176,26 @@ TEST_F(StoreDiskTest, BothDamagedGivesDefaultsAndKeepsEveryBadCopy) {
   // The second round found new names instead of replacing the first copies.
   EXPECT_EQ(Read(Bad(Main(), 1)), "scribbled main 1");
   EXPECT_EQ(Read(Bad(Backup(), 1)), "scribbled backup 1");
+}
+
+TEST_F(StoreDiskTest, OnlyTheLastTenSetAsideCopiesAreKept) {
+  // A folder that already holds many copies (and a stray name that only looks like one).
+  fs::create_directories(dir_);
+  for (int n = 1; n <= 40; ++n) Write(Bad(Main(), n), "old " + std::to_string(n));
+  Write(WithName(Main(), "store.txt.bad-x"), "not a copy");
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    Write(Main(), "scribbled " + std::to_string(round));
+    auto s = Open();
+    ASSERT_EQ(s->LoadReport().setAside, std::vector<fs::path>{Bad(Main(), 40 + round)});
+    EXPECT_EQ(Read(Bad(Main(), 40 + round)), "scribbled " + std::to_string(round));
+    int kept = 0;
+    for (int n = 1; n <= 40 + round; ++n) kept += fs::exists(Bad(Main(), n));
+    EXPECT_EQ(kept, 10);
+    EXPECT_FALSE(fs::exists(Bad(Main(), 30 + round))) << "the oldest go first";
+    EXPECT_TRUE(fs::exists(Bad(Main(), 31 + round)));
+  }
+  EXPECT_TRUE(fs::exists(WithName(Main(), "store.txt.bad-x")));
 }
 
 TEST_F(StoreDiskTest, MainDamagedAfterLoadingDoesNotPushOutTheBackup) {

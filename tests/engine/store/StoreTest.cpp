@@ -89,5 +89,33 @@ TEST_F(StoreTest, RefusesKeysTheFileCouldNotLoadAgain) {
   EXPECT_TRUE(StoreFile::Parse(text).ok);
 }
 
+TEST_F(StoreTest, TheSizeCapCountsTheFileAsItWouldBeWritten) {
+  // Short keys with one-digit values: 14 MB of them leave room for many more keys.
+  int added = 0;
+  std::size_t size = StoreFile::Serialise({}).size();
+  for (; size < 14'000'000; ++added) {
+    const std::string key = "SavedSegnalatore" + std::to_string(100000 + added);
+    store_.SetInt(key, 1);
+    size += 2 + key.size() + 1 + 1 + 1;
+  }
+  const std::string extra = "ArmaSpeciale6";
+  store_.SetInt(extra, 1);
+  EXPECT_TRUE(store_.HasKey(extra));
+  EXPECT_TRUE(log_.empty()) << log_[0];
+  // Filled to the cap with real lines, nothing more fits, and the file still loads.
+  for (;; ++added) {
+    const std::string key = "SavedSegnalatore" + std::to_string(100000 + added);
+    store_.SetInt(key, 1);
+    if (!store_.HasKey(key)) break;
+  }
+  EXPECT_EQ(log_.size(), 1u);
+  StoreMap all;
+  for (const auto& [key, value] : store_.Entries()) all.emplace(key, value);
+  const std::string text = StoreFile::Serialise(all);
+  EXPECT_LE(text.size(), StoreFile::kMaxFileBytes);
+  EXPECT_GT(text.size(), StoreFile::kMaxFileBytes - 64);
+  EXPECT_TRUE(StoreFile::Parse(text).ok);
+}
+
 }  // namespace
 }  // namespace hb
