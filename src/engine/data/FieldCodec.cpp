@@ -12,7 +12,9 @@ namespace codec_detail {
 bool ToFloat(const Json& j, float& out) {
   if (!j.is_number()) return false;
   double v = j.get<double>();
-  if (!std::isfinite(v) || std::fabs(v) > 3.0e38) return false;
+  // Beyond a billion a value is a data mistake (a speed of 1e30, a size of 1e308): physics and
+  // drawing lose all precision there long before a float overflows.
+  if (!std::isfinite(v) || std::fabs(v) > kMaxNumber) return false;
   out = static_cast<float>(v);
   return true;
 }

@@ -62,7 +62,9 @@ template <class V>
 struct IsHandle : std::false_type {};
 template <class T>
 struct IsHandle<Handle<T>> : std::true_type {};
-/// A JSON number that fits a float (finite, within range); false otherwise.
+/// The largest magnitude a number field takes from data.
+constexpr double kMaxNumber = 1e9;
+/// A JSON number that fits a float (finite, within +-kMaxNumber); false otherwise.
 bool ToFloat(const Json& j, float& out);
 /// Numbers from an array [a, b, ...] or a text "a,b,..." (what a Tiled string property holds).
 bool ReadNumbers(const Json& j, float* out, size_t min, size_t max);
@@ -76,7 +78,8 @@ template <>
 struct FieldCodec<float> {
   static constexpr const char* kExpected = "a number";
   static void Load(float& v, const Json& j, LoadContext& ctx) {
-    if (!codec_detail::ToFloat(j, v)) ctx.Expected(kExpected, j);
+    if (!codec_detail::ToFloat(j, v))
+      ctx.Expected(j.is_number() ? "a number from -1e9 to 1e9" : kExpected, j);
   }
   static Json Dump(const float& v) { return std::isfinite(v) ? Json(v) : Json(nullptr); }
 };

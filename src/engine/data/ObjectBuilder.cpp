@@ -38,6 +38,8 @@ ObjectBuilder::LocalPlacement ObjectBuilder::LocalPlacement::Read(const Json& t,
       float n[3] = {1, 1, 1};
       if (!codec_detail::ReadNumbers(value, n, 2, 3))
         ctx.Expected("two or three numbers [x, y, z]", value);
+      // A zero scale shrinks the object and its colliders to nothing (Box2D cannot build them).
+      if (n[0] == 0 || n[1] == 0) ctx.Expected("a scale whose x and y are not 0", value);
       out.scale = {n[0], n[1], n[2]};
       out.hasScale = true;
     } else if (!IsComment(key)) {

@@ -56,15 +56,30 @@ double Num(const Json& j, const char* key, double fallback = 0) {
                                                : fallback;
 }
 
-/// A layer's or object's custom properties by name.
-std::map<std::string, Json> Properties(const Json& j) {
+/// A map's, layer's, tile's or object's custom properties by name; a malformed list fails.
+std::map<std::string, Json> Properties(const Json& j, LoadContext& ctx) {
   std::map<std::string, Json> out;
-  if (!j.contains("properties") || !j["properties"].is_array()) return out;
-  for (const Json& p : j["properties"])
-    if (p.is_object() && p.contains("name") && p["name"].is_string() && p.contains("value"))
-      out[p["name"].get<std::string>()] = p["value"];
+  if (!j.is_object() || !j.contains("properties")) return out;
+  const Json& list = j["properties"];
+  const std::string field = ctx.field;
+  ctx.field = "properties";
+  if (!list.is_array()) ctx.Expected("a list of {\"name\", \"type\", \"value\"}", list);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const Json& p = list[i];
+    ctx.field = "properties[" + std::to_string(i) + "]";
+    if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("value"))
+      ctx.Expected("a property {\"name\", \"type\", \"value\"}", p);
+    if (!out.emplace(p["name"].get<std::string>(), p["value"]).second)
+      ctx.Fail("the property \"" + p["name"].get<std::string>() + "\" is given twice");
+  }
+  ctx.field = field;
   return out;
 }
+
+/// Tiled's flip flags sit in a tile id's top bits.
+constexpr uint32_t kGidMask = 0x0FFFFFFFu;
+/// Sizes and positions of map objects, in pixels, past which they are data mistakes.
+constexpr double kMaxPixels = 1e7;
 
 bool Base64(const std::string& in, std::vector<uint8_t>& out) {
   auto val = [](char c) -> int {
@@ -104,8 +119,11 @@ TilesetPtr LoadTileset(const Json& ref, const MapInfo& map, LoadContext& ctx) {
   }
   auto out = std::make_shared<Tileset>();
   out->name = Str(ts, "name");
-  out->firstGid =
-      static_cast<int>(std::clamp<int64_t>(Int(ref, "firstgid", 1), -1000000000, 1000000000));
+  const int64_t firstGid = Int(ref, "firstgid", 1);
+  if (firstGid < 1 || firstGid > kGidMask)
+    ctx.Fail("the tileset \"" + out->name + "\" has firstgid " + std::to_string(firstGid) +
+             " (expected 1 or more)");
+  out->firstGid = static_cast<int>(firstGid);
   out->columns = std::max(
       1, static_cast<int>(std::clamp<int64_t>(Int(ts, "columns", 1), -1000000000, 1000000000)));
   out->tileCount =
@@ -134,7 +152,7 @@ TilesetPtr LoadTileset(const Json& ref, const MapInfo& map, LoadContext& ctx) {
     for (const Json& t : ts["tiles"]) {
       int id = static_cast<int>(std::clamp<int64_t>(Int(t, "id", -1), -1000000000, 1000000000));
       if (id < 0 || id >= out->tileCount) continue;
-      auto props = Properties(t);
+      auto props = Properties(t, ctx);
       if (auto it = props.find("solid"); it != props.end() && it->second.is_boolean())
         out->solid[static_cast<size_t>(id)] = it->second.get<bool>();
     }
@@ -160,7 +178,7 @@ class Loader {
     map_.tileHeight =
         static_cast<int>(std::clamp<int64_t>(Int(json, "tileheight", 64), -1000000000, 1000000000));
     if (map_.tileWidth <= 0 || map_.tileHeight <= 0) ctx_.Fail("bad tile size");
-    for (auto& [name, value] : Properties(json)) {
+    for (auto& [name, value] : Properties(json, ctx_)) {
       ctx_.field = name;
       ctx_.Fail("unknown map property");
     }
@@ -204,7 +222,14 @@ class Loader {
     std::vector<uint32_t> gids;
     const Json& data = layer.contains("data") ? layer["data"] : Json();
     if (data.is_array()) {
-      for (const Json& g : data) gids.push_back(g.is_number_unsigned() ? g.get<uint32_t>() : 0);
+      for (const Json& g : data) {
+        if (!g.is_number_integer() || (!g.is_number_unsigned() && g.get<int64_t>() < 0) ||
+            g.get<uint64_t>() > 0xFFFFFFFFu)
+          ctx_.Fail("cell " + std::to_string(gids.size()) +
+                    " of the tile data: expected a tile id from 0 to 4294967295, found " +
+                    LoadContext::Describe(g));
+        gids.push_back(static_cast<uint32_t>(g.get<uint64_t>()));
+      }
     } else if (data.is_string()) {
       if (!Str(layer, "compression").empty())
         ctx_.Fail("compressed tile data is not supported (save tile layers as CSV or base64)");
@@ -219,7 +244,8 @@ class Loader {
     if (gids.size() != static_cast<size_t>(w) * h)
       ctx_.Fail("the tile data has " + std::to_string(gids.size()) + " cells, expected " +
                 std::to_string(w * h));
-    auto props = Properties(layer);
+    CheckTiles(gids, w);
+    auto props = Properties(layer, ctx_);
     GameObject* o = scene_.CreateObject(Str(layer, "name"));
     o->SetActive(visible);
     auto* tm = o->AddComponent<TileMapRenderer>();
@@ -236,16 +262,24 @@ class Loader {
     std::string tag;
     for (auto& [name, value] : props) {
       ctx_.field = name;
-      if (name == "sortingLayer" && value.is_string()) {
+      if ((name == "sortingLayer" || name == "tag") && !value.is_string())
+        ctx_.Expected("a text", value);
+      if ((name == "sortingOrder" || name == "physicsLayer") && !value.is_number_integer())
+        ctx_.Expected("a whole number", value);
+      if (name == "physicsLayer" && (value.get<int64_t>() < 0 || value.get<int64_t>() > 31))
+        ctx_.Expected("a physics layer from 0 to 31", value);
+      if (name == "sortingOrder" && (value.get<int64_t>() < -32768 || value.get<int64_t>() > 32767))
+        ctx_.Expected("a sorting order from -32768 to 32767", value);
+      if (name == "sortingLayer") {
         ctx_.component = "TileMapRenderer";
         tm->sortingLayer = value.get<std::string>();
         SortingLayers::CheckField(tm->sortingLayer, ctx_);
         ctx_.component.clear();
-      } else if (name == "sortingOrder" && value.is_number_integer()) {
+      } else if (name == "sortingOrder") {
         tm->sortingOrder = value.get<int>();
-      } else if (name == "physicsLayer" && value.is_number_integer()) {
+      } else if (name == "physicsLayer") {
         physicsLayer = value.get<int>();
-      } else if (name == "tag" && value.is_string()) {
+      } else if (name == "tag") {
         tag = value.get<std::string>();
       } else {
         ctx_.Fail("unknown layer property (known: sortingLayer, sortingOrder, physicsLayer, tag)");
@@ -253,6 +287,29 @@ class Loader {
     }
     ctx_.field.clear();
     Walls(*o, *tm, physicsLayer, tag);
+  }
+
+  /// Every tile id of a layer must fall in one of the map's tilesets.
+  void CheckTiles(const std::vector<uint32_t>& gids, int width) {
+    for (size_t i = 0; i < gids.size(); ++i) {
+      const uint32_t gid = gids[i] & kGidMask;
+      if (gid == 0) continue;
+      bool found = false;
+      for (const TilesetPtr& ts : map_.tilesets)
+        if (gid >= static_cast<uint32_t>(ts->firstGid) &&
+            gid < static_cast<uint64_t>(ts->firstGid) +
+                      static_cast<uint64_t>(std::max(0, ts->tileCount)))
+          found = true;
+      if (found) continue;
+      std::string held;
+      for (const TilesetPtr& ts : map_.tilesets)
+        held += (held.empty() ? "" : ", ") + std::to_string(ts->firstGid) + "-" +
+                std::to_string(ts->firstGid + std::max(0, ts->tileCount) - 1);
+      ctx_.Fail("the tile " + std::to_string(gid) + " at column " + std::to_string(i % width) +
+                ", row " + std::to_string(i / width) + " is in no tileset (" +
+                (held.empty() ? std::string("the map has no tilesets") : "tilesets hold " + held) +
+                ")");
+    }
   }
 
   /// Solid cells become as few static boxes as possible: runs along rows, stacked when equal.
@@ -306,13 +363,19 @@ class Loader {
   void ObjectLayer(const Json& layer, bool visible) {
     if (!layer.contains("objects") || !layer["objects"].is_array()) return;
     std::string layerName = Str(layer, "name");
-    for (const Json& obj : layer["objects"]) {
+    const Json& objects = layer["objects"];
+    for (size_t i = 0; i < objects.size(); ++i) {
+      const Json& obj = objects[i];
       std::string label =
           Str(obj, "name").empty() ? "#" + std::to_string(Int(obj, "id")) : Str(obj, "name");
       ctx_.file = map_.file.string();
-      ctx_.object = layerName + "/" + label;
+      ctx_.object =
+          obj.is_object() ? layerName + "/" + label : layerName + "/[" + std::to_string(i) + "]";
       ctx_.root = nullptr;
+      ctx_.component.clear();
+      ctx_.field.clear();
       try {
+        if (!obj.is_object()) ctx_.Expected("an object", obj);
         MapObject(obj, visible);
       } catch (const DataError& e) {
         // A bad object is left out; the rest of the map loads.
@@ -326,6 +389,26 @@ class Loader {
     std::string cls = Str(obj, "class");
     if (cls.empty()) cls = Str(obj, "type");
     int64_t id = Int(obj, "id");
+    if (id) {
+      if (auto it = byId_.find(id); it != byId_.end()) {
+        ctx_.field = "id";
+        ctx_.Fail("the id " + std::to_string(id) + " is used twice (first by \"" +
+                  (it->second.Get() ? it->second.Get()->Path() : std::string("a left-out object")) +
+                  "\")");
+      }
+    }
+    for (const char* key : {"x", "y", "width", "height", "rotation"}) {
+      if (!obj.contains(key)) continue;
+      const Json& v = obj[key];
+      const bool size = key[0] == 'w' || key[0] == 'h';
+      ctx_.field = key;
+      if (!v.is_number() || std::fabs(v.get<double>()) > kMaxPixels ||
+          (size && v.get<double>() < 0))
+        ctx_.Expected(
+            size ? "a size from 0 to 10000000 pixels" : "a number from -10000000 to 10000000", v);
+    }
+    ctx_.field.clear();
+    const auto props = Properties(obj, ctx_);
     double px = Num(obj, "x"), py = Num(obj, "y"), pw = Num(obj, "width"), ph = Num(obj, "height");
     double rot = Num(obj, "rotation");
     bool point = Flag(obj, "point", false), ellipse = Flag(obj, "ellipse", false);
@@ -375,7 +458,7 @@ class Loader {
       if (auto* box = root->GetComponent<BoxCollider2D>()) box->size = {w, h};
     }
 
-    for (auto& [prop, value] : Properties(obj)) Override(*root, prop, value);
+    for (auto& [prop, value] : props) Override(*root, prop, value);
   }
 
   void Override(GameObject& root, const std::string& prop, const Json& value) {

@@ -1,13 +1,14 @@
 #include "engine/physics/CircleCollider2D.hpp"
 
 #include "engine/data/ComponentInfo.hpp"
+#include "engine/data/FieldChecks.hpp"
 
 namespace hb {
 
 void CircleCollider2D::Describe(ComponentInfo<CircleCollider2D>& info) {
   info.field("isTrigger", &CircleCollider2D::isTrigger)
       .field("offset", &CircleCollider2D::offset)
-      .field("radius", &CircleCollider2D::radius);
+      .field("radius", &CircleCollider2D::radius, &FieldChecks::NonNegative);
 }
 
 void CircleCollider2D::AppendShapeKey(std::vector<float>& out) const {

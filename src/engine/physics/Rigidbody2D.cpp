@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/data/ComponentInfo.hpp"
+#include "engine/data/FieldChecks.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/physics/B2Convert.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -14,8 +15,9 @@
 namespace hb {
 
 void Rigidbody2D::Describe(ComponentInfo<Rigidbody2D>& info) {
-  info.field("bodyType", &Rigidbody2D::bodyType)
-      .field("mass", &Rigidbody2D::mass)
+  info.field("bodyType", &Rigidbody2D::bodyType,
+             &FieldChecks::Option<BodyType, BodyType::Dynamic, BodyType::Static>)
+      .field("mass", &Rigidbody2D::mass, &FieldChecks::NonNegative)
       .field("linearDrag", &Rigidbody2D::linearDrag)
       .field("angularDrag", &Rigidbody2D::angularDrag)
       .field("constraints", &Rigidbody2D::constraints)

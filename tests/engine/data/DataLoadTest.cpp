@@ -428,6 +428,143 @@ TEST_F(DataLoadTest, BrokenMapsFailWithOneMessage) {
   }
 }
 
+TEST_F(DataLoadTest, BrokenTileDataAndLayerPropertiesFailTheMapNamingTheField) {
+  // A 2 x 1 map: its tilesets, one tile layer's data and properties vary.
+  auto map = [](const std::string& tilesets, const std::string& data,
+                const std::string& props = "[]") {
+    return R"({"orientation": "orthogonal", "tilewidth": 64, "tileheight": 64, "tilesets": )" +
+           tilesets + R"(, "layers": [{"type": "tilelayer", "name": "L", "width": 2, "height": 1,
+           "data": )" +
+           data + R"(, "properties": )" + props + "}]}";
+  };
+  const std::string one = R"([{"firstgid": 1, "name": "t", "image": "t.png", "tilecount": 4}])";
+  struct Case {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {map("[]", "[1, 0]"),
+       "layer L\": the tile 1 at column 0, row 0 is in no tileset (the map "
+       "has no tilesets)"},
+      {map(one, "[0, 999999]"),
+       "the tile 999999 at column 1, row 0 is in no tileset (tilesets "
+       "hold 1-4)"},
+      {map(one, "[4294967295, 0]"), "the tile 268435455 at column 0, row 0 is in no tileset"},
+      {map(one, "[-7, 0]"),
+       "cell 0 of the tile data: expected a tile id from 0 to 4294967295, "
+       "found -7"},
+      {map(one, "[1.5, 0]"), "expected a tile id"},
+      {map(R"([{"firstgid": -3, "name": "t", "image": "t.png", "tilecount": 4}])", "[0, 0]"),
+       "the tileset \"t\" has firstgid -3 (expected 1 or more)"},
+      {map(one, "[1, 0]", R"([{"name": "physicsLayer", "type": "int", "value": 40}])"),
+       "field \"physicsLayer\": expected a physics layer from 0 to 31, found 40"},
+      {map(one, "[1, 0]", R"([{"name": "physicsLayer", "type": "int", "value": -1}])"),
+       "expected a physics layer from 0 to 31"},
+      {map(one, "[1, 0]", R"([{"name": "sortingLayer", "type": "string", "value": "Sky"}])"),
+       "field \"sortingLayer\": unknown sorting layer \"Sky\""},
+      {map(one, "[1, 0]", R"([{"name": "sortingLayer", "type": "int", "value": 3}])"),
+       "field \"sortingLayer\": expected a text, found 3"},
+      {map(one, "[1, 0]", R"({"physicsLayer": 2})"), "field \"properties\": expected a list"},
+      {map(one, "[1, 0]", R"([{"name": "tag"}])"), "field \"properties[0]\": expected a property"},
+      {map(one, "[1, 0]", R"([7])"), "field \"properties[0]\": expected a property"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Scene s(engine, "Broken");
+    std::string error;
+    EXPECT_FALSE(TiledLoader::LoadText(s, c.text, "maps/broken.tmj", error));
+    EXPECT_EQ(error.rfind("maps/broken.tmj: ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+TEST_F(DataLoadTest, BadMapObjectsAreLeftOutWithOneLineNamingMapObjectAndField) {
+  engine.templates().Add("Crate", Json::parse(R"({"name": "Crate", "components": {
+      "BoxCollider2D": {}, "CircleCollider2D": {}}})"));
+  auto rect = [](int id, const std::string& name, Json extra) {
+    Json o = {{"id", id}, {"name", name}, {"type", "Crate"}, {"x", 0},
+              {"y", 0},   {"width", 64},  {"height", 64}};
+    for (auto& [k, v] : extra.items()) o[k] = v;
+    return o;
+  };
+  struct Case {
+    Json object;
+    const char* message;
+  } cases[] = {
+      {rect(1, "Wide", {{"width", -64}}),
+       "object \"Objects/Wide\", field \"width\": expected a size from 0 to 10000000 pixels, "
+       "found -64"},
+      {rect(2, "Huge", {{"height", 1e308}}),
+       "object \"Objects/Huge\", field \"height\": expected "
+       "a size"},
+      {rect(3, "Round", {{"ellipse", true}, {"width", 1e300}}),
+       "object \"Objects/Round\", field \"width\""},
+      {rect(4, "Far", {{"x", -1e200}}), "object \"Objects/Far\", field \"x\": expected a number"},
+      {rect(5, "Odd", {{"properties", "tag=Enemy"}}),
+       "object \"Objects/Odd\", field \"properties\": expected a list"},
+      {rect(6, "Layered",
+            {{"properties", Json::array({{{"name", "layer"}, {"type", "int"}, {"value", 32}}})}}),
+       "object \"Objects/Layered\", field \"layer\": expected a layer 0-31, found 32"},
+      {rect(7, "Twin", Json::object()), ""},  // the first with id 7 loads
+      {rect(7, "Twin2", Json::object()),
+       "object \"Objects/Twin2\", field \"id\": the id 7 is used twice (first by \"Twin\")"},
+      {Json(42), "object \"Objects/[8]\": expected an object, found 42"},
+      {rect(9, "Good", Json::object()), ""},
+  };
+  Json objects = Json::array();
+  for (const Case& c : cases) objects.push_back(c.object);
+  test::LogCapture log;
+  std::string error;
+  ASSERT_TRUE(TiledLoader::Load(*scene, WriteMap("objects", Map(objects)), error)) << error;
+  TiledLoader::Activate(*scene);
+  scene->EndFrame();
+  int expectedLines = 0;
+  for (const Case& c : cases) {
+    if (!*c.message) continue;
+    ++expectedLines;
+    EXPECT_TRUE(log.Contains("objects.tmj: " + std::string(c.message))) << c.message;
+  }
+  EXPECT_EQ(static_cast<int>(log.lines.size()), expectedLines);
+  for (const char* left : {"Wide", "Huge", "Round", "Far", "Odd", "Layered", "Twin2"})
+    EXPECT_EQ(scene->Find(left), nullptr) << left;
+  EXPECT_NE(scene->Find("Twin"), nullptr);
+  EXPECT_NE(scene->Find("Good"), nullptr);
+}
+
+TEST_F(DataLoadTest, TemplateValuesTheEngineCannotUseAreLoadErrors) {
+  struct Case {
+    const char* components;
+    const char* message;
+  } cases[] = {
+      {R"({"CircleCollider2D": {"radius": -1}})",
+       "component \"CircleCollider2D\", field \"radius\": expected a number of 0 or more, found "
+       "-1"},
+      {R"({"BoxCollider2D": {"size": [1, -2]}})", "field \"size\": expected a size of 0 or more"},
+      {R"({"Rigidbody2D": {"bodyType": 7}})", "field \"bodyType\": no option 7 (options: 0 to 2)"},
+      {R"({"Rigidbody2D": {"mass": -5}})", "field \"mass\": expected a number of 0 or more"},
+      {R"({"Rigidbody2D": {"linearDrag": 1e30}})",
+       "field \"linearDrag\": expected a number from -1e9 to 1e9, found 1e+30"},
+      {R"({"Fields": {"speed": 1e300}})", "field \"speed\": expected a number from -1e9 to 1e9"},
+      {R"({"Fields": {"where": [1e300, 0]}})", "field \"where\""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.components);
+    test::LogCapture log;
+    const std::string name = "bad" + std::to_string(n++);
+    EXPECT_EQ(Place(name, std::string(R"({"name": "B", "components": )") + c.components + "}"),
+              nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(c.message), std::string::npos) << log.lines[0];
+  }
+  test::LogCapture log;
+  EXPECT_EQ(Place("flat", R"({"name": "F", "transform": {"scale": [0, 1]}})"), nullptr);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("field \"transform.scale\": expected a scale whose x and y are not "
+                              "0, found a list of 2"),
+            std::string::npos)
+      << log.lines[0];
+}
+
 TEST_F(DataLoadTest, DumpHoldsObjectsAndDeclaredFields) {
   GameObject* o =
       Place("dumped", R"({"name": "R", "components": {"Fields": {"count": 2, "target": "@C"},
