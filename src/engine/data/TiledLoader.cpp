@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/core/Engine.hpp"
@@ -78,6 +79,9 @@ std::map<std::string, Json> Properties(const Json& j, LoadContext& ctx) {
 
 /// Tiled's flip flags sit in a tile id's top bits.
 constexpr uint32_t kGidMask = 0x0FFFFFFFu;
+/// Objects of one template on one spot (a quarter unit square) placed at most: bodies piled up
+/// cost the physics the square of their number, and a thousand is a data mistake.
+constexpr int kMaxPile = 100;
 /// Sizes and positions of map objects, in pixels, past which they are data mistakes.
 constexpr double kMaxPixels = 1e7;
 
@@ -188,6 +192,13 @@ class Loader {
     if (!json.contains("layers") || !json["layers"].is_array()) ctx_.Fail("the map has no layers");
     int order = 0;
     Layers(json["layers"], order, true);
+    for (const auto& [spot, count] : piles_) {
+      if (count <= kMaxPile) continue;
+      const auto& [cls, x, y] = spot;
+      Log::Error(map_.file.string(), ": ", count, " objects of the template \"", cls,
+                 "\" on one spot (", x / 4.0, ", ", y / 4.0, "): the ", count - kMaxPile,
+                 " past the first ", kMaxPile, " were left out (spread them out)");
+    }
     // References to other map objects resolve once all of them exist.
     ctx_.resolveMapObject = [this](int64_t id) -> GameObject* {
       auto it = byId_.find(id);
@@ -422,6 +433,11 @@ class Loader {
     double cy = py + hx * std::sin(r) + hy * std::cos(r);
     Vec3 pos{static_cast<float>(cx / map_.tileWidth), static_cast<float>(-cy / map_.tileHeight), 0};
 
+    if (!cls.empty()) {
+      const auto spot = std::make_tuple(cls, static_cast<int64_t>(std::floor(pos.x * 4)),
+                                        static_cast<int64_t>(std::floor(pos.y * 4)));
+      if (++piles_[spot] > kMaxPile) return;  // reported once the map is read
+    }
     GameObject* root = nullptr;
     std::string name = Str(obj, "name");
     if (!cls.empty()) {
@@ -501,6 +517,7 @@ class Loader {
   LoadContext ctx_;
   MapInfo map_;
   std::unordered_map<int64_t, Handle<GameObject>> byId_;
+  std::map<std::tuple<std::string, int64_t, int64_t>, int> piles_;
 };
 
 }  // namespace

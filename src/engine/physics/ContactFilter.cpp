@@ -11,7 +11,12 @@ bool ContactFilter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
   const Collider2D* b = b2c::ColliderOf(fb);
   if (!a || !b || a == b || !a->stepLive_ || !b->stepLive_) return false;
   if (a->builtTrigger_ || b->builtTrigger_ || a->bodyKey_ == b->bodyKey_) return false;
-  return !layers_.Ignored(a->builtLayer_, b->builtLayer_);
+  if (layers_.Ignored(a->builtLayer_, b->builtLayer_)) return false;
+  if (world_ && world_->GetContactCount() >= kMaxContacts) {
+    ++refused_;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace hb

@@ -56,13 +56,20 @@ void ContactTracker::FindSolids() {
 }
 
 void ContactTracker::FindTriggers(const std::vector<Collider2D*>& triggers, SweepGrid& grid) {
-  for (Collider2D* t : triggers) {
+  size_t looked = 0;
+  for (size_t i = 0; i < triggers.size(); ++i) {
+    Collider2D* t = triggers[i];
+    if (looked >= kMaxTriggerPairs) {
+      refusedTriggerPairs_ += static_cast<int64_t>(triggers.size() - i);
+      break;
+    }
     for (b2Fixture* f : t->fixtures_) {
       const b2Transform& xf = f->GetBody()->GetTransform();
       b2AABB box;
       f->GetShape()->ComputeAABB(&box, xf, 0);
       found_.clear();
       grid.Query(box, found_);
+      looked += found_.size();
       for (b2Fixture* g : found_) {
         Collider2D* o = b2c::ColliderOf(g);
         if (!o || o == t || !o->stepLive_ || o->bodyKey_ == t->bodyKey_) continue;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -33,6 +34,11 @@ class ContactTracker {
   /// contacts in progress.
   void Update(const std::vector<Collider2D*>& triggers,
               const std::vector<ProjectileSweep::Touch>& projectiles, SweepGrid& grid);
+  /// Trigger overlaps looked at per step at most: past them the remaining triggers go unchecked
+  /// for the step, so a pile of triggers on one spot costs a bounded time and memory.
+  static constexpr size_t kMaxTriggerPairs = 20000;
+  /// Trigger overlaps left unchecked for the cap since the last call.
+  int64_t TakeRefusedTriggerPairs() { return std::exchange(refusedTriggerPairs_, 0); }
   /// Delivers what the last Update buffered, every event, skipping only removed components.
   void Dispatch();
   /// The collider is being removed: its contacts end now. With notify the other sides get
@@ -93,6 +99,8 @@ class ContactTracker {
   // for it to sweep out, so one removal costs its own contacts and not a pass over all.
   std::vector<uint32_t> dropped_;
   std::vector<Touch> now_;
+  /// Trigger pairs that went unchecked this step for the cap (see kMaxTriggerPairs).
+  int64_t refusedTriggerPairs_ = 0;
   std::vector<Staged> staged_;  // ends, then begins, then stays
   std::vector<Staged> stays_;
   std::vector<b2Fixture*> found_;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_set>
 #include <utility>
 
@@ -8,6 +9,7 @@
 
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/physics/B2Convert.hpp"
 #include "engine/physics/BodySync.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -38,6 +40,7 @@ constexpr int kPositionIterations = 10;
 struct PhysicsWorld::Impl {
   Impl() {
     world.SetContactFilter(&filter);
+    filter.SetWorld(&world);
     world.SetContactListener(&impacts);
     // Sleeping bodies skip contact updates, and a new fixture or a teleport would then go
     // unnoticed by a resting neighbour; a top-down scene has little at rest anyway.
@@ -172,6 +175,8 @@ struct PhysicsWorld::Impl {
   std::vector<b2Body*> doomedBodies;
   uint32_t nextColliderId = 1;
   uint32_t changedLayers = 0;
+  bool capLogged = false;
+  std::chrono::steady_clock::time_point lastCapLog;
 };
 
 PhysicsWorld::PhysicsWorld(Scene&) : impl_(std::make_unique<Impl>()) {}
@@ -246,6 +251,22 @@ void PhysicsWorld::Step(float dt) {
   m.sweep.Step(m.swept, m.grid, dt);
   for (Rigidbody2D* rb : m.swept) BodySync::Finish(*rb);
   m.tracker.Update(m.triggers, m.sweep.Touches(), m.grid);
+  ReportCaps();
+}
+
+void PhysicsWorld::ReportCaps() {
+  Impl& m = *impl_;
+  const int64_t contacts = m.filter.TakeRefused();
+  const int64_t triggers = m.tracker.TakeRefusedTriggerPairs();
+  if (contacts == 0 && triggers == 0) return;
+  // One line a second at most: a pile stays for many steps.
+  const auto now = std::chrono::steady_clock::now();
+  if (m.capLogged && now - m.lastCapLog < std::chrono::seconds(1)) return;
+  m.capLogged = true;
+  m.lastCapLog = now;
+  Log::Warn("physics: too many bodies on one spot: ", contacts, " contact pairs refused past ",
+            ContactFilter::kMaxContacts, ", ", triggers, " triggers left unchecked past ",
+            ContactTracker::kMaxTriggerPairs, " overlaps looked at this step");
 }
 
 void PhysicsWorld::DispatchContacts() {

@@ -79,6 +79,8 @@ class PhysicsWorld {
   static Rigidbody2D* FindBody(const Collider2D& c);
 
  private:
+  /// Logs, once a second at most, the pairs the contact caps refused.
+  void ReportCaps();
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -565,6 +565,24 @@ TEST_F(DataLoadTest, TemplateValuesTheEngineCannotUseAreLoadErrors) {
       << log.lines[0];
 }
 
+TEST_F(DataLoadTest, AHundredObjectsOfOneTemplateOnOneSpotAreThePileAndTheRestAreLeftOut) {
+  engine.templates().Add("Pebble", Json::parse(R"({"name": "Pebble"})"));
+  Json objects = Json::array();
+  for (int i = 0; i < 150; ++i) objects.push_back(PointObject(i + 1, "", "Pebble"));
+  objects.push_back(PointObject(200, "Markers", ""));  // markers are not templates: not counted
+  test::LogCapture log;
+  std::string error;
+  ASSERT_TRUE(TiledLoader::Load(*scene, WriteMap("pile", Map(objects)), error)) << error;
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("pile.tmj: 150 objects of the template \"Pebble\" on one spot (0, "
+                              "0): the 50 past the first 100 were left out"),
+            std::string::npos)
+      << log.lines[0];
+  size_t placed = 0;
+  for (const auto& o : scene->Objects()) placed += o->Name() == "Pebble";
+  EXPECT_EQ(placed, 100u);
+}
+
 TEST_F(DataLoadTest, DumpHoldsObjectsAndDeclaredFields) {
   GameObject* o =
       Place("dumped", R"({"name": "R", "components": {"Fields": {"count": 2, "target": "@C"},
