@@ -4,7 +4,8 @@
 set -euo pipefail
 mode=${1:-play}
 pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-      libopenal-dev libbox2d-dev nlohmann-json3-dev fonts-dejavu-core)
+      libopenal-dev libbox2d-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev libzstd-dev
+      fonts-dejavu-core)
 if [ "$mode" = test ]; then
   # python3 re-runs the template and map generators to check their output is checked in.
   pkgs+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev

@@ -215,6 +215,9 @@ std::vector<GeneratedTileset> TilesetGenerator::run() const {
       FileUtil::writeIfChanged(options_.outDir / (header.name + ".tsj"), tsj);
       if (!options_.tsjCopyDir.empty()) {
         FileUtil::writeIfChanged(options_.tsjCopyDir / (header.name + ".tsj"), tsj);
+        // The image beside it too, where Tiled looks for it, so the maps open with real tiles.
+        FileUtil::writeIfChanged(options_.tsjCopyDir / (header.name + ".png"),
+                                 FileUtil::readText(options_.outDir / (header.name + ".png")));
       }
       out.push_back(std::move(ts));
     }

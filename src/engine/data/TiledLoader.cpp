@@ -16,6 +16,8 @@
 #include "engine/data/LoadContext.hpp"
 #include "engine/data/ObjectBuilder.hpp"
 #include "engine/data/TemplateLibrary.hpp"
+#include "engine/data/TileDataDecoder.hpp"
+#include "engine/data/TsxReader.hpp"
 #include "engine/files/FileReader.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -116,9 +118,15 @@ TilesetPtr LoadTileset(const Json& ref, const MapInfo& map, LoadContext& ctx) {
     std::filesystem::path src = base / Str(ref, "source");
     std::string text, error;
     if (!FileReader::Read(src, text, error)) ctx.Fail(error + " (a tileset)");
-    ts = Json::parse(text, nullptr, false);
-    if (ts.is_discarded() || !ts.is_object())
-      ctx.Fail("the tileset " + src.string() + " is not valid JSON");
+    if (src.extension() == ".tsx") {
+      // Tiled's default: the tileset as XML.
+      if (!TsxReader::ToJson(text, ts, error))
+        ctx.Fail("the tileset " + src.string() + ": " + error);
+    } else {
+      ts = Json::parse(text, nullptr, false);
+      if (ts.is_discarded() || !ts.is_object())
+        ctx.Fail("the tileset " + src.string() + " is not valid JSON");
+    }
     base = src.parent_path();
   }
   auto out = std::make_shared<Tileset>();
@@ -176,7 +184,9 @@ class Loader {
     if (!json.is_object()) ctx_.Fail("not a Tiled map");
     if (Flag(json, "infinite", false))
       ctx_.Fail("infinite maps are not supported (turn off \"Infinite\" in the map properties)");
-    if (Str(json, "orientation") != "orthogonal") ctx_.Fail("only orthogonal maps are supported");
+    if (Str(json, "orientation") != "orthogonal")
+      ctx_.Fail("only orthogonal maps are supported, this one is \"" + Str(json, "orientation") +
+                "\" (isometric, staggered and hexagonal maps and infinite maps are not)");
     map_.tileWidth =
         static_cast<int>(std::clamp<int64_t>(Int(json, "tilewidth", 64), -1000000000, 1000000000));
     map_.tileHeight =
@@ -242,10 +252,13 @@ class Loader {
         gids.push_back(static_cast<uint32_t>(g.get<uint64_t>()));
       }
     } else if (data.is_string()) {
-      if (!Str(layer, "compression").empty())
-        ctx_.Fail("compressed tile data is not supported (save tile layers as CSV or base64)");
       std::vector<uint8_t> bytes;
       if (!Base64(data.get<std::string>(), bytes)) ctx_.Fail("bad base64 tile data");
+      if (std::string how = Str(layer, "compression"); !how.empty()) {
+        std::string error;
+        if (!TileDataDecoder::Decompress(how, bytes, static_cast<size_t>(w) * h * 4, error))
+          ctx_.Fail(error);
+      }
       for (size_t i = 0; i + 3 < bytes.size(); i += 4)
         gids.push_back(bytes[i] | bytes[i + 1] << 8 | bytes[i + 2] << 16 |
                        static_cast<uint32_t>(bytes[i + 3]) << 24);
