@@ -60,9 +60,48 @@ bool PropertyValue(const pugi::xml_node& p, Json& out, std::string& error) {
   return true;
 }
 
+/// Whether text is well-formed UTF-8 (what Tiled writes, and what JSON texts must hold).
+bool ValidUtf8(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > text.size() || (n == 2 && c < 0xC2) || (n == 4 && c > 0xF4)) return false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    if (n == 3) {
+      const auto c1 = static_cast<unsigned char>(text[i + 1]);
+      if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0))
+        return false;  // overlong, surrogate
+    }
+    if (n == 4) {
+      const auto c1 = static_cast<unsigned char>(text[i + 1]);
+      if ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90)) return false;
+    }
+    i += n;
+  }
+  return true;
+}
+
+/// Whether every text in json is UTF-8 (character references such as &#xD800; can make one that
+/// is not).
+bool AllUtf8(const Json& json) {
+  if (json.is_string()) return ValidUtf8(json.get_ref<const std::string&>());
+  if (json.is_array())
+    return std::all_of(json.begin(), json.end(), [](const Json& j) { return AllUtf8(j); });
+  if (json.is_object()) {
+    for (const auto& [key, value] : json.items())
+      if (!ValidUtf8(key) || !AllUtf8(value)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool TsxReader::ToJson(const std::string& text, Json& out, std::string& error) {
+  if (!ValidUtf8(text)) {
+    error = "not UTF-8 text";
+    return false;
+  }
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
   if (!parsed) {
@@ -109,6 +148,10 @@ bool TsxReader::ToJson(const std::string& text, Json& out, std::string& error) {
     tiles.push_back(std::move(t));
   }
   if (!tiles.empty()) out["tiles"] = std::move(tiles);
+  if (!AllUtf8(out)) {
+    error = "a character reference makes a text that is not UTF-8";
+    return false;
+  }
   return true;
 }
 

@@ -136,6 +136,8 @@ TEST_F(TiledFormatsTest, BrokenCompressedLayersAndTilesetsFailNamingTheProblem) 
   const std::string raw = Packed({1, 1, 1, 1, 1, 1});
   std::ofstream(dir_ / "bad.tsx") << "<tileset name=\"x\" tilecount=\"many\"/>";
   std::ofstream(dir_ / "broken.tsx") << "<tileset name=\"x\">\n<image source=\"a.png\"\n";
+  std::ofstream(dir_ / "latin1.tsx") << "<tileset name=\"caf\xe9\"/>";
+  std::ofstream(dir_ / "surrogate.tsx") << "<tileset name=\"&#xD800;\"/>";
   std::ofstream(dir_ / "images.tsx") << "<tileset name=\"x\"><tile id=\"0\"><image "
                                         "source=\"a.png\"/></tile></tileset>";
   struct Case {
@@ -163,6 +165,12 @@ TEST_F(TiledFormatsTest, BrokenCompressedLayersAndTilesetsFailNamingTheProblem) 
       {R"({"orientation": "orthogonal", "tilesets": [{"firstgid": 1, "source": "images.tsx"}],
           "layers": []})",
        "images.tsx: tilesets of separate images per tile are not supported"},
+      {R"({"orientation": "orthogonal", "tilesets": [{"firstgid": 1, "source": "latin1.tsx"}],
+          "layers": []})",
+       "latin1.tsx: not UTF-8 text"},
+      {R"({"orientation": "orthogonal", "tilesets": [{"firstgid": 1, "source": "surrogate.tsx"}],
+          "layers": []})",
+       "surrogate.tsx: a character reference makes a text that is not UTF-8"},
       {R"({"orientation": "isometric", "layers": []})",
        "only orthogonal maps are supported, this one is \"isometric\" (isometric, staggered and "
        "hexagonal maps and infinite maps are not)"},

@@ -1,0 +1,1 @@
+<tileset name="x" tilewidth="32" tileheight="32" tilecount="1" columns="1"><tile id="0"><image source="a.png"/></tile></tileset>
