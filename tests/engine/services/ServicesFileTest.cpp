@@ -1,6 +1,7 @@
 // The services' own file beside the progress store: the file names the store accepts, the two
 // stores sharing one folder, and a damaged services file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 #include <stdexcept>
@@ -107,6 +108,20 @@ TEST_F(ServicesFileTest, DamagedServicesFileIsSetAsideAndTheServicesStartAfresh)
   s->ReportProgress("TrofeoPrimoImpatto", 100, test::Into(ok));
   queue.Drain();
   EXPECT_EQ(ok, true) << "and the services save again";
+}
+
+TEST_F(ServicesFileTest, AFifoNamedServicesTxtIsSetAsideWithoutWaitingOnIt) {
+  std::filesystem::create_directories(dir_);
+  ASSERT_EQ(::mkfifo(ServicesMain().c_str(), 0644), 0);
+  auto s = OpenSignedIn();  // opening the FIFO to read would wait here for a writer
+  EXPECT_TRUE(logs.Contains("services.txt is unusable"));
+  EXPECT_TRUE(logs.Contains("it is a FIFO"));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir_ / "services.txt.bad-1"));
+  std::optional<bool> ok;
+  s->ReportProgress("TrofeoPrimoImpatto", 100, test::Into(ok));
+  queue.Drain();
+  EXPECT_EQ(ok, true);
+  EXPECT_TRUE(std::filesystem::is_regular_file(ServicesMain()));
 }
 
 }  // namespace
