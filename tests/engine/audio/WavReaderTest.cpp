@@ -100,7 +100,7 @@ TEST(WavReaderTest, FilesCutShortOfAnotherFormatOrEmptyAreRefusedWithTheirReason
   AudioClip clip;
   std::string error;
   EXPECT_FALSE(WavReader::Read(file, clip, error));
-  EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+  EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
 }
 
 }  // namespace
