@@ -187,7 +187,7 @@ def press_game():
         "name": "PressGame",
         "components": {
             "RectTransform": {},
-            "Canvas": {"sortingOrder": 40},
+            "Canvas": {"sortingOrder": 50},
             "AudioSource": {"clip": "sound:ui_panel_open", "playOnAwake": True, "volume": 0.6,
                             "spatial": False},
         },
