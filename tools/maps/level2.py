@@ -60,6 +60,8 @@ guard("Enemy_Droide_Red", 44, 6)
 for c in range(27, 42, 3):
     L.obj("Coin", c, 8)
 L.obj("Checkpoint", 34, 12)
+# The save station on the way down to the cold store.
+L.obj("SaveStation", 34, 14)
 
 # C: green monsters in the cold store, zombies feeding between the racks.
 guard("Enemy_GreenOK", 28, 20)
