@@ -11,9 +11,11 @@
 #include "engine/ui/Image.hpp"
 #include "game/Caricamento.hpp"
 #include "game/ContinueGame.hpp"
+#include "game/LevelExit.hpp"
 #include "game/LoadingBar.hpp"
 #include "game/SavedCollider.hpp"
 #include "game/SavedSystem.hpp"
+#include "game/names/Tags.hpp"
 #include "story/Door.hpp"
 #include "support/GameFixture.hpp"
 
@@ -280,6 +282,27 @@ TEST_F(SceneFlowTest, CheckpointFlashesTheHudAndIsWhereTheDeadPlayerComesBack) {
   EXPECT_EQ(Find<GameManager>()->ContDeath, 1);
   EXPECT_EQ(player->Health, player->VitaMassima);
   EXPECT_NEAR(player->transform().Position().x, spawn.x, 0.05f);
+}
+
+TEST_F(SceneFlowTest, TheExitHatchTakesOnlyThePlayerToTheNextFloorOnce) {
+  Start("Level1");
+  Frames(2);
+  LevelExit* exit = Find<LevelExit>();
+  ASSERT_NE(exit, nullptr) << "Level1 has its way out";
+  auto toucher = [&](std::string_view tag) -> Collider2D& {
+    GameObject* o = S().CreateObject(std::string(tag));
+    o->SetTag(std::string(tag));
+    return *o->AddComponent<BoxCollider2D>();
+  };
+  for (std::string_view tag : {Tags::Enemy, Tags::Altri, Tags::Bullet}) {
+    exit->OnTriggerEnter(toucher(tag));
+    EXPECT_EQ(engine_->scenes().Pending(), nullptr) << tag << " does not leave the floor";
+  }
+  exit->OnTriggerEnter(toucher(Tags::Player));
+  EXPECT_EQ(Count("LoadingBar"), 1) << "the player leaves behind the loading screen";
+  exit->OnTriggerEnter(toucher(Tags::Player));
+  EXPECT_EQ(Count("LoadingBar"), 1) << "a second touch asks for no second change";
+  ASSERT_TRUE(FramesUntilScene("Level2"));
 }
 
 }  // namespace
