@@ -4,18 +4,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-function(object_index dump name out)
-  string(JSON count LENGTH "${dump}" objects)
-  math(EXPR last "${count} - 1")
-  set(${out} -1 PARENT_SCOPE)
-  foreach(i RANGE ${last})
-    string(JSON n GET "${dump}" objects ${i} name)
-    if(n STREQUAL name)
-      set(${out} ${i} PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/DumpObjects.cmake)
 
 execute_process(COMMAND ${GAME} --headless --scene Level1 --seed 1 --frames 700 --input ${INPUT}
   --store ${WORK}/store --dump ${WORK}/saved.json RESULT_VARIABLE rc)
