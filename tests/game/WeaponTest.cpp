@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/input/Input.hpp"
+#include "engine/math/Mathf.hpp"
 #include "support/GameFixture.hpp"
 #include "weapons/WeaponTable.hpp"
 
@@ -187,6 +188,33 @@ TEST_F(WeaponTest, SingleShotLeavesTheMainMuzzleAlongItsRotation) {
   player->TimeShoting = 0;
   Fire(1);
   EXPECT_NEAR(Shots().back()->transform().Right().x, -1.0f, 1e-4);
+}
+
+// The muzzle sits on the line the shot flies along, whichever way the character faces and the
+// weapon points: a character facing left that aims down at a zombie at his feet had his muzzle
+// up in the wall above him, and the shot flew down from there.
+TEST_F(WeaponTest, ShotsLeaveAMuzzleOnTheirOwnLineFacingEitherWay) {
+  Ready(1);
+  struct Aim {
+    bool left;
+    float degrees;
+  } aims[] = {{false, 30}, {false, -60}, {true, 180}, {true, 233}, {true, 120}, {true, 250}};
+  for (const Aim& a : aims) {
+    player->transform().SetLocalScale({a.left ? -1.0f : 1.0f, 1, 1});
+    player->Weapon->transform().SetLocalScale(a.left ? Vec3{-1, -1, 1} : Vec3{1, 1, 1});
+    player->Weapon->transform().SetRotation(a.degrees);
+    player->TimeShoting = 0;
+    Fire(1);
+    GameObject* shot = Shots().back();
+    Vec2 pivot = player->Weapon->transform().Position().xy();
+    Vec2 out = shot->transform().Position().xy() - pivot;
+    Vec2 heading = shot->transform().Right();
+    float r = a.degrees * mathf::kDeg2Rad;
+    EXPECT_NEAR(heading.x, std::cos(r), 1e-4) << a.degrees;
+    EXPECT_NEAR(heading.y, std::sin(r), 1e-4) << a.degrees;
+    EXPECT_NEAR(out.x, heading.x, 1e-4) << (a.left ? "left " : "right ") << a.degrees;
+    EXPECT_NEAR(out.y, heading.y, 1e-4) << (a.left ? "left " : "right ") << a.degrees;
+  }
 }
 
 TEST_F(WeaponTest, BurstFiresThreeFromTheMainMuzzleEightHundredthsApart) {

@@ -25,9 +25,13 @@ Affine2 Transform::LocalMatrix() const {
 }
 
 Affine2 Transform::WorldMatrix() const {
-  Affine2 m = LocalMatrix();
-  for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
-  return m;
+  if (!parent_) return LocalMatrix();
+  // A mirrored parent mirrors where its children sit, not which way they turn (see Rotation):
+  // under a mirror a child's turn is laid the other way round, so a weapon turned to aim down
+  // and to the left points down and to the left on screen, its muzzle with it.
+  Affine2 up = parent_->WorldMatrix();
+  float turn = up.Det() < 0 ? -localRotation_ : localRotation_;
+  return up * Affine2::Trs(localPosition_.xy(), turn, {localScale_.x, localScale_.y});
 }
 
 Vec3 Transform::Position() const {
