@@ -63,7 +63,11 @@ def zombie(n, speed, look, health, note):
                 "AnimationDext": {"Monster": "@", "TempoDistruzione": 0.3, "SoundStep": "@GFX",
                                   "Sound": ["sound:zombie_step", "sound:zombie_death",
                                             "sound:zombie_attack", "sound:zombie_groan", None]}},
-             # The bite: the attack animation shows it for the frames the claws swing.
+             # The bite: hidden until the first attack, which shows it for good and grows it from
+             # nothing for the frames the claws swing, then shrinks it to nothing again, so each
+             # swing that reaches the player is a new touch (a zone that is hidden keeps its
+             # touch in progress while it still overlaps him: a zombie hugging the player would
+             # bite once and never again).
              "children": [BAR, {"name": "Bite", "tag": "HitPlayer", "layer": 10, "active": False,
                                 "transform": {"position": [0.35, 0, 0]}, "components": {
                  "Rigidbody2D": KINEMATIC,
