@@ -9,6 +9,7 @@
 #include "controls/FloatingJoystick.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/math/Mathf.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/time/Time.hpp"
 #include "game/GameManager.hpp"
 #include "game/names/Tags.hpp"
@@ -165,11 +166,17 @@ void PlayerMove::Shoot() {
 }
 
 namespace {
-/// Places the current projectile at a muzzle, pointing the way a muzzle points.
+/// Places the current projectile at a muzzle, pointing the way a muzzle points. The muzzle is
+/// ahead of the grip: the shot's first move starts at the grip, so a muzzle reaching into a
+/// wall, or past a zombie at point-blank, has the shot hit the wall or the zombie.
 void PlaceShot(PlayerMove& p, GameObject* at, GameObject* facing) {
   if (!at || !facing) return;
-  p.Instantiate(TemplateNames::PlayerShot(p.TipoBullet), at->transform().Position(),
-                facing->transform().Rotation());
+  GameObject* shot = p.Instantiate(TemplateNames::PlayerShot(p.TipoBullet),
+                                   at->transform().Position(), facing->transform().Rotation());
+  GameObject* grip = p.Weapon.Get();
+  if (!shot || !grip) return;
+  if (auto* rb = shot->GetComponent<Rigidbody2D>())
+    rb->SweepFrom(grip->transform().Position().xy());
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/platform/Runner.hpp"
 #include "support/GameFixture.hpp"
+#include "weapons/Bullet2.hpp"
 
 namespace hb {
 namespace {
@@ -100,6 +101,25 @@ TEST_F(WallFightTest, AZombieAtPointBlankBelowTheGunIsShotDown) {
   Vec2 grip = Player().Weapon->transform().Position().xy();
   Vec2 muzzle = Player().PointShoot->transform().Position().xy();
   EXPECT_LT(muzzle.y, grip.y);
+}
+
+TEST_F(WallFightTest, ShotsFiredIntoTheWallHeIsPressedAgainstStopAtItsFace) {
+  // Alone, he walks into the corridor's east end (its wall's face at x 20) and fires into it:
+  // his muzzle reaches into the wall, and the shots stop on its face, not inside it.
+  Start("20 key down Right\n120 pad axis righttrigger 1\n");
+  engine_->ActiveScene()->Destroy(Walker());
+  Frames(120);
+  ASSERT_GT(Player().PointShoot->transform().Position().x, 20.0f) << "the muzzle is in the wall";
+  int stopped = 0;
+  for (int f = 0; f < 60; ++f) {
+    Frames(1);
+    for (auto& o : engine_->ActiveScene()->Objects())
+      if (auto* b = o->GetComponent<Bullet2>(); b && b->Stopped()) {
+        ++stopped;
+        EXPECT_LT(o->transform().Position().x, 20.0f) << "frame " << f;
+      }
+  }
+  EXPECT_GT(stopped, 0);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ void ProjectileSweep::Cast(b2Fixture& mine, const b2Transform& from, b2Vec2 moti
 
 void ProjectileSweep::Move(Rigidbody2D& rb, SweepGrid& grid, float dt) {
   b2Body& b = *rb.body_;
-  const b2Transform from = b.GetTransform();
+  b2Transform from = b.GetTransform();
   b2Vec2 v = b.GetLinearVelocity();
   float w = b.IsFixedRotation() ? 0.0f : b.GetAngularVelocity();
   // Box2D's damping, the same way it applies it.
@@ -144,6 +144,12 @@ void ProjectileSweep::Move(Rigidbody2D& rb, SweepGrid& grid, float dt) {
   b2Vec2 motion = dt * v;
   float angle = b.GetAngle() + dt * w;
   b2Transform to(from.p + motion, w == 0.0f ? from.q : b2Rot(angle));
+  if (rb.sweepFromSet_) {
+    // Fired from behind where it was placed: this move starts there and runs through it.
+    rb.sweepFromSet_ = false;
+    from.p = b2c::ToB2(rb.sweepFrom_);
+    motion = to.p - from.p;
+  }
 
   // Everything the shapes could meet on the way, in one query: a box round the start and the
   // end grown by the shapes' reach, so most shots never read their shapes.

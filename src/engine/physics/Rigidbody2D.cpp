@@ -97,6 +97,12 @@ void Rigidbody2D::MovePosition(Vec2 position) {
   moveTarget_ = position;
 }
 
+void Rigidbody2D::SweepFrom(Vec2 origin) {
+  if (!Usable(origin, *this, "SweepFrom origin")) return;
+  sweepFromSet_ = true;
+  sweepFrom_ = origin;
+}
+
 void Rigidbody2D::SetBodyType(BodyType type) {
   bodyType = type;
 }

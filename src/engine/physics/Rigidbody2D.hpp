@@ -58,6 +58,11 @@ class Rigidbody2D final : public Component {
   /// Where the body is: as of the last step, or the transform's position if that was moved
   /// since.
   Vec2 Position() const;
+  /// For a projectile placed ahead of where it is fired from (a muzzle ahead of the grip): its
+  /// next move starts at `origin` and runs through where it was placed, so what stands between
+  /// (a wall the muzzle reaches into or past, an enemy at point-blank) is what it hits. Only
+  /// the next move; a body that is not a projectile ignores it.
+  void SweepFrom(Vec2 origin);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -93,6 +98,9 @@ class Rigidbody2D final : public Component {
   // without reading them; worked out again when its fixtures change.
   float reach_ = 0.0f;
   bool reachDirty_ = true;
+  // Where its next sweep starts, when that is not where it stands (SweepFrom).
+  bool sweepFromSet_ = false;
+  Vec2 sweepFrom_;
   // What the body was last given, so an edited field is applied once.
   BodyType appliedType_ = BodyType::Dynamic;
   float appliedMass_ = -1.0f;

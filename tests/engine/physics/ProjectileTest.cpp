@@ -208,6 +208,54 @@ TEST_F(ProjectileTest, PushesNoBodyAndNoBodyPushesIt) {
   }
 }
 
+// A shot placed at a muzzle ahead of the grip it is fired from, sweeping its first move from
+// the grip: what stands between is what it hits, and with nothing between it flies on as if
+// it had simply been placed there.
+TEST_F(ProjectileTest, SweptFromTheGripItHitsWhatStandsBetweenGripAndMuzzle) {
+  struct Case {
+    const char* name;
+    const char* between;  // "Wall", "Enemy" or none
+    float from, to;       // the solid's extent along x
+  } cases[] = {{"MuzzlePastAThinWall", "Wall", 0.5f, 0.7f},
+               {"MuzzleInsideAWall", "Wall", 0.5f, 2.5f},
+               {"MuzzlePastAnEnemy", "Enemy", 0.45f, 0.75f},
+               {"NothingBetween", nullptr, 0, 0}};
+  float y = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    y += 10;
+    GameObject* solid = nullptr;
+    if (c.between) {
+      solid = Object(c.between, {(c.from + c.to) / 2, y});
+      if (std::string(c.between) == "Enemy") Body(solid, BodyType::Dynamic);
+      Box(solid, {c.to - c.from, 2});
+      Probe(solid);
+    }
+    GameObject* shot = Object("Shot", {1.0f, y});
+    Rigidbody2D* rb = Shot(shot, {10, 0});
+    Circle(shot, 0.1f);
+    Probe(shot);
+    rb->SweepFrom({0, y});
+    Steps(1);
+    if (!c.between) {
+      EXPECT_NEAR(Where(shot).x, 1.2f, 1e-4);
+      Steps(1);
+      EXPECT_NEAR(Where(shot).x, 1.4f, 1e-4) << "only the first move is swept from the grip";
+      EXPECT_EQ(Count("Shot", "CollisionEnter"), 0);
+      continue;
+    }
+    EXPECT_EQ(Count("Shot", "CollisionEnter"), 1);
+    EXPECT_EQ(Count(c.between, "CollisionEnter"), 1);
+    EXPECT_EQ(First("Shot", "CollisionEnter")->other, c.between);
+    EXPECT_NEAR(Where(shot).x, c.from - 0.1f, 0.02f) << "at the near face, neither in nor past";
+    EXPECT_NEAR(First("Shot", "CollisionEnter")->collision.normal.x, -1, 1e-3);
+    solid->transform().SetPosition({-50, y});  // out of the way of the next round
+    shot->transform().SetPosition({-60, y});
+    Steps(1);
+  }
+}
+
 // A body that stops or starts being a projectile mid-flight moves to the other world with its
 // place and speed, keeps its contacts, and still stops at the wall.
 TEST_F(ProjectileTest, SwitchingTheFlagInFlightKeepsPlaceSpeedAndContacts) {
