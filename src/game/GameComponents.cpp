@@ -8,6 +8,8 @@
 #include "bosses/Mirino_Script.hpp"
 #include "bosses/Turret_Boss.hpp"
 #include "camera/CameraShake.hpp"
+#include "camera/ColliderCamera.hpp"
+#include "camera/FollowCameraZombieIntro.hpp"
 #include "controls/ActionButton_Joystick.hpp"
 #include "controls/Action_Button.hpp"
 #include "controls/DesktopControls.hpp"
@@ -137,6 +139,8 @@ void RegisterGameComponents() {
   r.Add<Blood>("Blood");
   r.Add<ShieldGift>("ShieldGift");
   r.Add<CameraShake>("CameraShake");
+  r.Add<ColliderCamera>("ColliderCamera");
+  r.Add<FollowCameraZombieIntro>("FollowCameraZombieIntro");
   // Desktop devices feed the on-screen controls before these record what the player reads.
   r.Add<DesktopControls>("DesktopControls", -200);
   r.Add<Joystick>("Joystick", -100);

@@ -38,6 +38,11 @@ struct TemplateNames {
   static constexpr std::string_view AchievementNotice =
       "ui/AchievementNotice";  ///< the notice of an unlocked achievement
   static constexpr std::string_view Leaderboard = "ui/Leaderboard";  ///< the local leaderboard
+  // Zones that maps place, named here for the tests that place them by hand.
+  static constexpr std::string_view ColliderCamera =
+      "camera/ColliderCamera";  ///< a zone that cuts the camera to an object of the floor
+  static constexpr std::string_view FollowCameraZombieIntro =
+      "camera/FollowCameraZombieIntro";  ///< the first zombie's reveal
 
   /// The player's projectile of a template number: "Bullet/N".
   static std::string PlayerShot(int n);
