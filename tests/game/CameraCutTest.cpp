@@ -1,12 +1,15 @@
 // Camera cuts to story moments, built from the shipped zone templates: who sets them off and how
 // often, the hold, the hidden HUD and the camera on the target for the cut's time, and that the
 // player and the HUD always come back, also when the target or the zone goes mid-cut.
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "camera/ColliderCamera.hpp"
 #include "camera/FollowCameraZombieIntro.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/TypeInfo.hpp"
 #include "engine/data/AssetCatalog.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -234,6 +237,57 @@ TEST_F(CameraCutTest, AZoneThatWouldAnnounceAWeaponThePlayerOwnsIsGoneAtTheStart
     Step(2);
     EXPECT_EQ(Count("ColliderCamera"), c.stays ? 1 : 0) << what;
   }
+}
+
+// The small map of tests/data/scenes places both zones the way a floor does, naming what they
+// show by object properties and leaving the camera and the HUD to be found.
+TEST(CameraCutMapTest, TheMapsZonesShowWhatTheyNameAndItRunsWithoutAComplaint) {
+  RegisterEngineComponents();
+  RegisterGameComponents();
+  const std::filesystem::path store =
+      std::filesystem::temp_directory_path() /
+      ("hb-camera-map-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::remove_all(store);
+  EngineOptions options;
+  options.storeDir = store;
+  Engine engine(options);
+  std::vector<std::string> complaints;
+  Log::Sink old = Log::SetSink([&](Log::Level level, const std::string& line) {
+    if (level != Log::Level::Info) complaints.push_back(line);
+  });
+  ASSERT_TRUE(engine.scenes().LoadScene(HB_SOURCE_DIR "/tests/data/scenes/CameraCuts.tmj"));
+  Scene& scene = *engine.ActiveScene();
+  auto run = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+      engine.clock().BeginFrame(1.0 / 60.0);
+      scene.Frame();
+    }
+  };
+  run(1.0);
+  auto* camera = scene.FindObjectOfType<FollowCamera>();
+  GameObject* hud = scene.Find("HUD");
+  GameObject* player = scene.FindWithTag(Tags::Player);
+  ASSERT_TRUE(camera && hud && player);
+  struct Case {
+    const char* zone;
+    const char* shows;
+    double lasts;
+  } cases[] = {{"StationZone", "Station", 3.0}, {"ZombieReveal", "FirstZombie", 5.0}};
+  for (const Case& c : cases) {
+    GameObject* zone = scene.Find(c.zone);
+    ASSERT_NE(zone, nullptr) << c.zone;
+    player->transform().SetPosition(zone->transform().Position());
+    run(0.1);
+    GameObject* followed = camera->Follow.Get();
+    EXPECT_EQ(followed ? followed->Name() : "nothing", c.shows) << c.zone;
+    EXPECT_FALSE(hud->ActiveSelf()) << c.zone;
+    run(c.lasts);
+    EXPECT_EQ(camera->Follow.Get(), player) << c.zone;
+    EXPECT_TRUE(hud->ActiveSelf()) << c.zone;
+  }
+  Log::SetSink(std::move(old));
+  for (const std::string& line : complaints) ADD_FAILURE() << line;
+  std::filesystem::remove_all(store);
 }
 
 }  // namespace
