@@ -81,8 +81,8 @@ void ColliderCamera::GiveBack() {
   cut_.End(PlayerCamera.Get(), Player.Get(), ui.Get(), PlayerScript.Get());
 }
 
-// A zone removed or hidden mid-cut (the secret key taken, a continue clearing it) never reaches
-// the end of its wait: it gives the player and the HUD back as it goes.
+// A zone removed or hidden mid-cut (the secret key taken while it runs) never reaches the end
+// of its wait: it gives the player and the HUD back as it goes.
 void ColliderCamera::OnDisable() {
   GiveBack();
 }
