@@ -42,6 +42,12 @@ void FollowCameraZombieIntro::Start() {
 void FollowCameraZombieIntro::OnTriggerEnter(Collider2D& other) {
   if (fired_ || !other.gameObject().CompareTag(Tags::Player)) return;
   fired_ = true;
+  // The zombie gone before the player came (shot from afar, removed by a continue): there is
+  // nothing to show, so the player is not held to look at an empty floor.
+  if (!Zombie) {
+    Destroy(&gameObject());
+    return;
+  }
   StartSequence(Reveal());
 }
 

@@ -239,6 +239,17 @@ TEST_F(CameraCutTest, AZoneThatWouldAnnounceAWeaponThePlayerOwnsIsGoneAtTheStart
   }
 }
 
+TEST_F(CameraCutTest, ARevealWhoseZombieIsGoneHoldsNobodyAndGoes) {
+  Ready();
+  GameObject* zone = Zone(TemplateNames::FollowCameraZombieIntro);
+  scene->Destroy(target);
+  Step(1);
+  Walk(kZone);
+  ExpectCut(false, "the zombie gone before the player came");
+  Step(2);
+  EXPECT_TRUE(zone->IsBeingDestroyed() || Count("FollowCameraZombieIntro") == 0);
+}
+
 // The small map of tests/data/scenes places both zones the way a floor does, naming what they
 // show by object properties and leaving the camera and the HUD to be found.
 TEST(CameraCutMapTest, TheMapsZonesShowWhatTheyNameAndItRunsWithoutAComplaint) {
