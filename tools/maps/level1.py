@@ -97,8 +97,12 @@ L.obj("SaveStation", 30, 15)
 # A turret guards the power room's far end.
 L.obj("enemies/Turret", 36, 6)
 # Zombies feeding in the power room: they wake when the player walks up to them.
-for c, r in [(33, 4), (35, 12), (26, 11)]:
+for c, r in [(33, 4), (35, 12)]:
     L.obj("Zombie2L", c, r, props={"Ai_Zombie.ZombieAttivo": False})
+# The first of them, by the key card, is shown to the player as he comes in from the bay.
+first_zombie = L.obj("Zombie2L", 26, 11, "FirstZombie", props={"Ai_Zombie.ZombieAttivo": False})
+reveal = L.obj("camera/FollowCameraZombieIntro", 22, 7.5, "FirstZombieReveal", w=1, h=12,
+               props={"FollowCameraZombieIntro.Zombie": Ref(first_zombie)})
 L.obj("pickups/HealingStation", 24, 4)
 power_coins = [L.obj("Coin", c, 7) for c in (30, 31, 32)]
 
@@ -128,7 +132,10 @@ L.obj("hazards/Tentacle", 4, 23)
 L.obj("hazards/Tentacle", 6, 26, props={"HazardCycle.startOffset": 1.2})
 L.obj("hazards/Tentacle", 3, 29, props={"HazardCycle.startOffset": 2.0})
 L.obj("hazards/Droid", 3, 31, props={"HazardPatrol.travel": "3,0", "HazardPatrol.speed": 1.0})
-L.obj("pickups/SpecialStation15", 5, 21)
+station = L.obj("pickups/SpecialStation15", 5, 21, "LabStation")
+# Stepping into the lab's corridor, the camera shows the special-weapon station in the lab.
+L.obj("camera/ColliderCamera", 14, 25, "LabStationCut", w=1, h=3,
+      props={"ColliderCamera.Object": Ref(station), "ColliderCamera.SpecialArma": 1})
 # The lab's ambush: walking in from the corridor wakes five walkers at the room's two ends, so
 # they come in two groups from afar and a first-time player has the time to shoot them down.
 # The spawner has eleven places; the empty ones stay empty.
@@ -156,7 +163,7 @@ for c in range(49, 52):
 # and what was picked up on the way stays gone.
 services = next(o for o in L.objects if o["type"] == "LevelServices")
 services["properties"].append(prop("SavedSystem/SavedSystem.PorteDaAprire[0]", Ref(deck_door)))
-for i, oid in enumerate([card, bay_gun] + bay_coins + power_coins):
+for i, oid in enumerate([card, bay_gun] + bay_coins + power_coins + [reveal]):
     services["properties"].append(prop(f"SavedSystem/SavedSystem.OggettiDaDistrugger[{i}]",
                                        Ref(oid)))
 

@@ -7,7 +7,9 @@ PLAN = [
     ("wait", 20), ("fire", True),    # aim assist turns the gun on whatever comes
     ("wait", 120),                   # the bay's two walkers come and fall
     ("go", 10, 4),                   # the second gun
-    ("go", 14, 7), ("go", 22, 8),    # through the bay's door
+    ("go", 14, 7), ("go", 21, 8),    # through the bay's door
+    ("key", "Right", 15), ("wait", 320),  # the camera shows the first zombie, feeding
+    ("go", 22, 8),
     ("go", 23, 11), ("go", 24, 12),  # the key card by the crates
     ("go", 30, 13), ("key", "Down", 20),  # onto the save station
     ("wait", 200),                   # the station's teleport and SAVE GAME
@@ -15,7 +17,9 @@ PLAN = [
     ("go", 25, 21), ("go", 19, 22),  # along the deck's north wall to the terminal
     ("key", "Space", 2), ("wait", 10),
     ("press_until", "Space", "LabDoor", "Door", "ChiusaAChiave", False, 240),
-    ("go", 18, 25), ("go", 14, 25),  # through the lab's door into its corridor
+    ("go", 18, 25), ("go", 16, 25),  # through the lab's door into its corridor
+    ("key", "Left", 30), ("wait", 200),   # the camera shows the special-weapon station
+    ("go", 14, 25),
     ("go", 8, 25),                   # the ambush wakes at both ends of the lab
     ("go", 13, 26), ("wait", 900),   # back down the corridor: they come in a line, and fall
     ("go", 7, 25), ("go", 7, 31), ("go", 5, 32), ("key", "Down", 30),  # the lift hatch
