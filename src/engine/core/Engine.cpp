@@ -11,6 +11,7 @@
 #include "engine/platform/Device.hpp"
 #include "engine/services/LocalAuthService.hpp"
 #include "engine/services/LocalGameServices.hpp"
+#include "engine/services/LocalRewardedAds.hpp"
 #include "engine/services/MainThreadQueue.hpp"
 #include "engine/store/Store.hpp"
 
@@ -66,6 +67,7 @@ Engine::Engine(EngineOptions options)
   gameServices_ =
       std::make_unique<LocalGameServices>(*mainThread_, storeDir, LocalGameServices::Settings{});
   authService_ = std::make_unique<LocalAuthService>(*mainThread_);
+  rewardedAds_ = std::make_unique<LocalRewardedAds>(*mainThread_);
   scenes_ = std::make_unique<SceneManager>(*this);
 }
 
@@ -74,6 +76,7 @@ Engine::~Engine() {
   store_->Flush();
   // Services go before their queue, and the queue drops what is left unrun: the game that would
   // read those answers is gone.
+  rewardedAds_.reset();
   authService_.reset();
   gameServices_.reset();
   mainThread_.reset();
@@ -94,6 +97,14 @@ void Engine::SetAuthService(std::unique_ptr<AuthService> service) {
     return;
   }
   authService_ = std::move(service);
+}
+
+void Engine::SetRewardedAds(std::unique_ptr<RewardedAds> service) {
+  if (!service) {
+    Log::Warn("refused to replace the advertising service with none; the current one stays");
+    return;
+  }
+  rewardedAds_ = std::move(service);
 }
 
 Engine& Engine::Current() {

@@ -22,6 +22,7 @@ class Scene;
 class MainThreadQueue;
 class GameServices;
 class AuthService;
+class RewardedAds;
 
 /// How an engine is set up: where assets live, where the store is kept, the random seed.
 struct EngineOptions {
@@ -68,10 +69,13 @@ class Engine {
   /// The local stand-ins unless replaced; they keep their file beside the store's.
   GameServices& gameServices() { return *gameServices_; }
   AuthService& authService() { return *authService_; }
+  /// The rewarded-advert service; the local stand-in grants every reward at once.
+  RewardedAds& rewardedAds() { return *rewardedAds_; }
   /// Replaces a service (tests, another back end). Answers the old one queued still arrive; a
   /// null service is refused with a log line and the current one stays.
   void SetGameServices(std::unique_ptr<GameServices> services);
   void SetAuthService(std::unique_ptr<AuthService> service);
+  void SetRewardedAds(std::unique_ptr<RewardedAds> service);
   /// The running scene, or null before the first load.
   Scene* ActiveScene();
 
@@ -90,6 +94,7 @@ class Engine {
   std::unique_ptr<MainThreadQueue> mainThread_;
   std::unique_ptr<GameServices> gameServices_;
   std::unique_ptr<AuthService> authService_;
+  std::unique_ptr<RewardedAds> rewardedAds_;
   std::unique_ptr<SceneManager> scenes_;
   Engine* previous_ = nullptr;
 };
