@@ -1,6 +1,7 @@
 #include "game/GameComponents.hpp"
 
 #include "arena/Aiuto_Arena.hpp"
+#include "arena/AnimatorCoinRicompensa.hpp"
 #include "audio/SoundManager.hpp"
 #include "bosses/FinalBoss_Player.hpp"
 #include "bosses/Final_Boss.hpp"
@@ -46,8 +47,11 @@
 #include "engine/data/ComponentInfo.hpp"
 #include "game/Caricamento.hpp"
 #include "game/CeckPointScript.hpp"
+#include "game/EndLevelRaddoppiaText.hpp"
+#include "game/EndLevelScript.hpp"
 #include "game/GameManager.hpp"
 #include "game/LevelExit.hpp"
+#include "game/LevelStar.hpp"
 #include "game/LoadingBar.hpp"
 #include "game/SavedCollider.hpp"
 #include "game/SavedSystem.hpp"
@@ -119,6 +123,10 @@ void RegisterGameComponents() {
   r.Add<SavedSystem>("SavedSystem");
   r.Add<LoadingBar>("LoadingBar");
   r.Add<LevelExit>("LevelExit");
+  r.Add<EndLevelScript>("EndLevelScript");
+  r.Add<EndLevelRaddoppiaText>("EndLevelRaddoppiaText");
+  r.Add<LevelStar>("LevelStar");
+  r.Add<AnimatorCoinRicompensa>("AnimatorCoinRicompensa");
   r.Add<Caricamento>("Caricamento");
   r.Add<CeckPointScript>("CeckPointScript");
   r.Add<SavedCollider>("SavedCollider");

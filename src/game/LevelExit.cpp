@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "game/GameManager.hpp"
 #include "game/names/Tags.hpp"
+#include "game/names/TemplateNames.hpp"
 
 namespace hb {
 
@@ -27,7 +28,8 @@ void LevelExit::OnTriggerEnter(Collider2D& other) {
     return;
   }
   Usata = true;
-  gm->CambiaScena(gm->Prossimolivello);
+  // The end screen's continue takes the player on to Prossimolivello.
+  Instantiate(TemplateNames::EndLevel);
 }
 
 }  // namespace hb

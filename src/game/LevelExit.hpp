@@ -8,14 +8,14 @@ template <class T>
 class ComponentInfo;
 class GameManager;
 
-/// The way out of a floor: the player walking in leaves for the next floor
-/// (`GameManager.Prossimolivello`) behind the loading screen. Only the player uses it, once.
+/// The way out of a floor: the player walking in finishes the floor, and the level-end screen
+/// ("menu/EndLevel") rates it and leads on to the next one. Only the player uses it, once.
 class LevelExit : public Component {
  public:
   static void Describe(ComponentInfo<LevelExit>& info);
 
   Handle<GameManager> Manager;
-  bool Usata = false;  ///< the player has walked through: the change is under way
+  bool Usata = false;  ///< the player has walked through: the end screen is up
 
   void Start() override;
   void OnTriggerEnter(Collider2D& other) override;

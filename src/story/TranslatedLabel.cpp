@@ -13,7 +13,7 @@
 namespace hb {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 10> kKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 17> kKeys{{
     {"Controls", &LanguageTexts::Controls},
     {"Close", &LanguageTexts::Close},
     {"Loading", &LanguageTexts::Loading},
@@ -24,6 +24,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts:
     {"PressGameButton", &LanguageTexts::PressGameButton},
     {"NotEnoughCoins", &LanguageTexts::NotEnoughCoins},
     {"MessaggioArma", &LanguageTexts::MessaggioArma},
+    {"EndLevelSkull", &LanguageTexts::EndLevelSkull},
+    {"EndLevelEarned", &LanguageTexts::EndLevelEarned},
+    {"EndLevelPurse", &LanguageTexts::EndLevelPurse},
+    {"EndLevelContinue", &LanguageTexts::EndLevelContinue},
+    {"EndLevelNextArena", &LanguageTexts::EndLevelNextArena},
+    {"EndLevelRestart", &LanguageTexts::EndLevelRestart},
+    {"EndLevelBonus", &LanguageTexts::EndLevelBonus},
 }};
 
 }  // namespace

@@ -66,6 +66,13 @@ std::vector<std::pair<std::string, std::string>> TextSheet::Lines(int page) cons
   lines.emplace_back("Close", std::string(w.Close));
   lines.emplace_back("Controls", std::string(w.Controls));
   lines.emplace_back("NotEnoughCoins", std::string(w.NotEnoughCoins));
+  for (const auto& [key, words] : {std::pair{"EndLevelEarned", w.EndLevelEarned},
+                                   {"EndLevelPurse", w.EndLevelPurse},
+                                   {"EndLevelContinue", w.EndLevelContinue},
+                                   {"EndLevelNextArena", w.EndLevelNextArena},
+                                   {"EndLevelRestart", w.EndLevelRestart},
+                                   {"EndLevelBonus", w.EndLevelBonus}})
+    lines.emplace_back(key, std::string(words));
   return lines;
 }
 

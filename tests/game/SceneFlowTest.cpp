@@ -11,6 +11,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/Caricamento.hpp"
 #include "game/ContinueGame.hpp"
+#include "game/EndLevelScript.hpp"
 #include "game/LevelExit.hpp"
 #include "game/LoadingBar.hpp"
 #include "game/SavedCollider.hpp"
@@ -284,7 +285,7 @@ TEST_F(SceneFlowTest, CheckpointFlashesTheHudAndIsWhereTheDeadPlayerComesBack) {
   EXPECT_NEAR(player->transform().Position().x, spawn.x, 0.05f);
 }
 
-TEST_F(SceneFlowTest, TheExitHatchTakesOnlyThePlayerToTheNextFloorOnce) {
+TEST_F(SceneFlowTest, TheExitHatchEndsTheFloorOnceForThePlayerOnlyAndItsScreenLeadsOn) {
   Start("Level1");
   Frames(2);
   LevelExit* exit = Find<LevelExit>();
@@ -296,12 +297,21 @@ TEST_F(SceneFlowTest, TheExitHatchTakesOnlyThePlayerToTheNextFloorOnce) {
   };
   for (std::string_view tag : {Tags::Enemy, Tags::Altri, Tags::Bullet}) {
     exit->OnTriggerEnter(toucher(tag));
-    EXPECT_EQ(engine_->scenes().Pending(), nullptr) << tag << " does not leave the floor";
+    EXPECT_EQ(Count("EndLevel"), 0) << tag << " does not end the floor";
   }
   exit->OnTriggerEnter(toucher(Tags::Player));
-  EXPECT_EQ(Count("LoadingBar"), 1) << "the player leaves behind the loading screen";
+  EXPECT_EQ(Count("EndLevel"), 1) << "the player ends the floor on its level-end screen";
   exit->OnTriggerEnter(toucher(Tags::Player));
-  EXPECT_EQ(Count("LoadingBar"), 1) << "a second touch asks for no second change";
+  EXPECT_EQ(Count("EndLevel"), 1) << "a second touch places no second screen";
+  EXPECT_EQ(engine_->scenes().Pending(), nullptr) << "the screen, not the hatch, leads on";
+
+  EndLevelScript* end = Find<EndLevelScript>();
+  ASSERT_NE(end, nullptr);
+  for (int i = 0; i < 600 && !end->Finished(); ++i) Frames(1);
+  ASSERT_TRUE(end->Finished());
+  EXPECT_GE(store().GetInt("StelleLV1"), 1) << "the count stores the floor's stars";
+  end->ADS();
+  EXPECT_EQ(Count("LoadingBar"), 1) << "the next floor loads behind the loading screen";
   ASSERT_TRUE(FramesUntilScene("Level2"));
 }
 

@@ -12,6 +12,9 @@ struct TemplateNames {
   static constexpr std::string_view CoinReward = "CoinReward";     ///< a coin a target leaves
   static constexpr std::string_view Cuore = "Cuore";               ///< a heart to pick up
   static constexpr std::string_view Drone = "Drone";               ///< the companion drone
+  static constexpr std::string_view EndLevel = "menu/EndLevel";    ///< a floor's level-end screen
+  static constexpr std::string_view EndLevelArena =
+      "menu/EndLevel_Arena";  ///< an arena's end screen, leading to the next arena
   static constexpr std::string_view Emp = "EMP";  ///< the EMP blast set off from the HUD
   static constexpr std::string_view EnemyBullet = "EnemyBullet";        ///< a shooter's plain shot
   static constexpr std::string_view EnemyBulletL = "EnemyBulletL";      ///< a robot's laser shot

@@ -101,6 +101,13 @@ const LanguageTexts& Texts::English() {
       .SaveGame = "SAVE GAME",
       .Loading = "LOADING",
       .NotEnoughCoins = "NOT ENOUGH COINS",
+      // the level-end screen
+      .EndLevelEarned = "COINS EARNED",
+      .EndLevelPurse = "YOUR COINS",
+      .EndLevelContinue = "CONTINUE",
+      .EndLevelNextArena = "NEXT ARENA",
+      .EndLevelRestart = "RESTART",
+      .EndLevelBonus = "VIDEO BONUS",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "First Contact"},
           {"TroveoPrimoOmicidio", "First Kill"},

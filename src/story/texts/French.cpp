@@ -101,6 +101,13 @@ const LanguageTexts& Texts::French() {
       .SaveGame = "PARTIE SAUVEGARDÉE",
       .Loading = "CHARGEMENT",
       .NotEnoughCoins = "PAS ASSEZ DE PIÈCES",
+      // the level-end screen
+      .EndLevelEarned = "PIÈCES GAGNÉES",
+      .EndLevelPurse = "VOS PIÈCES",
+      .EndLevelContinue = "CONTINUER",
+      .EndLevelNextArena = "ARÈNE SUIVANTE",
+      .EndLevelRestart = "RECOMMENCER",
+      .EndLevelBonus = "BONUS VIDÉO",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Premier Contact"},
           {"TroveoPrimoOmicidio", "Première Victime"},

@@ -101,6 +101,13 @@ const LanguageTexts& Texts::German() {
       .SaveGame = "SPIEL GESPEICHERT",
       .Loading = "WIRD GELADEN",
       .NotEnoughCoins = "NICHT GENUG MÜNZEN",
+      // the level-end screen
+      .EndLevelEarned = "VERDIENTE MÜNZEN",
+      .EndLevelPurse = "DEINE MÜNZEN",
+      .EndLevelContinue = "WEITER",
+      .EndLevelNextArena = "NÄCHSTE ARENA",
+      .EndLevelRestart = "NEU STARTEN",
+      .EndLevelBonus = "VIDEO-BONUS",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Erster Kontakt"},
           {"TroveoPrimoOmicidio", "Erster Abschuss"},

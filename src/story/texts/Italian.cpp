@@ -101,6 +101,13 @@ const LanguageTexts& Texts::Italian() {
       .SaveGame = "PARTITA SALVATA",
       .Loading = "CARICAMENTO",
       .NotEnoughCoins = "MONETE INSUFFICIENTI",
+      // the level-end screen
+      .EndLevelEarned = "MONETE GUADAGNATE",
+      .EndLevelPurse = "LE TUE MONETE",
+      .EndLevelContinue = "CONTINUA",
+      .EndLevelNextArena = "PROSSIMA ARENA",
+      .EndLevelRestart = "RICOMINCIA",
+      .EndLevelBonus = "BONUS VIDEO",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primo Impatto"},
           {"TroveoPrimoOmicidio", "Prima Uccisione"},

@@ -101,6 +101,13 @@ const LanguageTexts& Texts::Spanish() {
       .SaveGame = "PARTIDA GUARDADA",
       .Loading = "CARGANDO",
       .NotEnoughCoins = "MONEDAS INSUFICIENTES",
+      // the level-end screen
+      .EndLevelEarned = "MONEDAS GANADAS",
+      .EndLevelPurse = "TUS MONEDAS",
+      .EndLevelContinue = "CONTINUAR",
+      .EndLevelNextArena = "SIGUIENTE ARENA",
+      .EndLevelRestart = "REINICIAR",
+      .EndLevelBonus = "BONO DE VÍDEO",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primer Contacto"},
           {"TroveoPrimoOmicidio", "Primera Baja"},
