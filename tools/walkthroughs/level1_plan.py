@@ -1,5 +1,6 @@
 # The first floor's walkthrough plan (tools/walkthroughs/author.py): cells as in tools/maps/level1.py.
-TITLE = "Level1: the bay, the power room's card and save station, the deck's terminal, the lab"
+TITLE = ("Level1: the bay, the power room's card and save station, the deck's terminal, the lab, "
+         "the end screen")
 START = "Level1"
 ENDS_IN = "Level2"
 PLAN = [
@@ -23,5 +24,7 @@ PLAN = [
     ("go", 8, 25),                   # the ambush wakes at both ends of the lab
     ("go", 13, 26), ("wait", 900),   # back down the corridor: they come in a line, and fall
     ("go", 7, 25), ("go", 7, 31), ("go", 5, 32), ("key", "Down", 30),  # the lift hatch
+    ("wait", 500),                   # the level-end screen counts stars, coins, kills, deaths
+    ("key", "Space", 2),             # and its continue leads down to the next floor
     ("scene", "Level2"),
 ]
