@@ -17,8 +17,10 @@
 #include "game/SavedCollider.hpp"
 #include "game/SavedSystem.hpp"
 #include "game/names/Tags.hpp"
+#include "game/names/TemplateNames.hpp"
 #include "story/Door.hpp"
 #include "support/GameFixture.hpp"
+#include "ui/UI_script.hpp"
 
 namespace hb {
 namespace {
@@ -313,6 +315,28 @@ TEST_F(SceneFlowTest, TheExitHatchEndsTheFloorOnceForThePlayerOnlyAndItsScreenLe
   end->ADS();
   EXPECT_EQ(Count("LoadingBar"), 1) << "the next floor loads behind the loading screen";
   ASSERT_TRUE(FramesUntilScene("Level2"));
+}
+
+TEST_F(SceneFlowTest, RestartAfterItsAdvertPlaysTheFloorAgainWithTheStarsButNotTheCoins) {
+  Start("Level1");
+  Frames(2);
+  const int coins = store().GetInt("NumberCoin");
+  Handle<GameManager> before = Find<GameManager>();
+  GameObject* screen = before->Instantiate(TemplateNames::EndLevel);
+  ASSERT_NE(screen, nullptr);
+  EndLevelScript* end = screen->GetComponent<EndLevelScript>();
+  for (int i = 0; i < 600 && !end->Finished(); ++i) Frames(1);
+  ASSERT_TRUE(end->Finished());
+  ASSERT_GT(Find<UI_script>()->NumberCoin, coins) << "a deathless floor earns coins";
+  end->Restart();
+  EXPECT_EQ(Count("LoadingBar"), 0) << "the advert comes first";
+  Frames(1);
+  EXPECT_EQ(engine_->scenes().BusyWith(), "Level1") << "then the running floor loads again";
+  for (int i = 0; i < 120 && before; ++i) Frames(1);
+  ASSERT_FALSE(before) << "the floor was played again";
+  EXPECT_EQ(S().Name(), "Level1");
+  EXPECT_EQ(Find<GameManager>()->StelleLV1, 1) << "the stars were stored at the end of the count";
+  EXPECT_EQ(Find<UI_script>()->NumberCoin, coins) << "the coins earned were never stored";
 }
 
 }  // namespace
