@@ -10,22 +10,22 @@
 namespace hb {
 namespace {
 
-using Kind = AdShowResult::Kind;
+using Ending = AdShowResult::Kind;
 using test::Into;
 
 TEST(LocalRewardedAdsTest, ALoadedAdvertEndsAsTheScriptSaysOnTheNextDrainAndServesOneShow) {
   struct Case {
     const char* name;
     bool load;
-    Kind show;
-    bool loaded;  ///< what the load answers
-    Kind ended;   ///< what the first show answers
+    Ending show;
+    bool loaded;   ///< what the load answers
+    Ending ended;  ///< what the first show answers
   };
   const Case cases[] = {
-      {"watched to the end", true, Kind::Completed, true, Kind::Completed},
-      {"closed early", true, Kind::Skipped, true, Kind::Skipped},
-      {"could not show", true, Kind::Failed, true, Kind::Failed},
-      {"nothing to load", false, Kind::Completed, false, Kind::Failed},
+      {"watched to the end", true, Ending::Completed, true, Ending::Completed},
+      {"closed early", true, Ending::Skipped, true, Ending::Skipped},
+      {"could not show", true, Ending::Failed, true, Ending::Failed},
+      {"nothing to load", false, Ending::Completed, false, Ending::Failed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -44,8 +44,8 @@ TEST(LocalRewardedAdsTest, ALoadedAdvertEndsAsTheScriptSaysOnTheNextDrainAndServ
     EXPECT_EQ(loaded->error.empty(), c.loaded) << "a failure says why";
     EXPECT_EQ(shown->kind, c.ended);
     EXPECT_EQ(shown->unitId, "Rewarded");
-    EXPECT_EQ(shown->error.empty(), c.ended != Kind::Failed);
-    EXPECT_EQ(again->kind, Kind::Failed) << "one load serves one show";
+    EXPECT_EQ(shown->error.empty(), c.ended != Ending::Failed);
+    EXPECT_EQ(again->kind, Ending::Failed) << "one load serves one show";
     EXPECT_EQ(ads.Shown(), c.loaded ? 1 : 0);
   }
 }
@@ -62,9 +62,9 @@ TEST(LocalRewardedAdsTest, UnitsAreReadyOneByOneAndAnEmptyUnitNeverLoads) {
   queue.Drain();
   ASSERT_TRUE(empty && other && mine);
   EXPECT_FALSE(empty->loaded);
-  EXPECT_EQ(other->kind, Kind::Failed) << "a unit that was not loaded cannot be shown";
+  EXPECT_EQ(other->kind, Ending::Failed) << "a unit that was not loaded cannot be shown";
   EXPECT_EQ(other->unitId, "Interstitial");
-  EXPECT_EQ(mine->kind, Kind::Completed);
+  EXPECT_EQ(mine->kind, Ending::Completed);
 
   ads.Initialize("game-id", true);
   EXPECT_TRUE(ads.Initialized() && ads.TestMode());
