@@ -143,6 +143,11 @@ def coin_reward():
             "children": [{"name": "Burst", "active": False,
                           "components": {"RectTransform": stretch()},
                           "children": [
+                              # A dark plate, so the reward reads over the rows under it.
+                              {"name": "Back",
+                               "components": {"RectTransform": stretch(),
+                                              "Image": {"color": "#f8050a10",
+                                                        "raycastTarget": False}}},
                               image("Coin", "hud_coin", (170, 170), (0, 40)),
                               label("Amount", (400, 90), (0, -90), 72, 4, "#ffffd36b", bold=True,
                                     outline=3, value="+0"),
@@ -161,7 +166,8 @@ def screen(arena):
                         key="EndLevelEarned"),
                   image("Coin", "hud_coin", (64, 64), (120, 0)),
                   {"name": "Counter",
-                   "components": {"RectTransform": rect((220, 100), (270, 0)),
+                   # Pivot on its left end: a pulse grows it away from the coin.
+                   "components": {"RectTransform": rect((220, 100), (160, 0), pivot=(0, 0.5)),
                                   "Text": text(72, 3, "#ffffd36b", True, 3, "0"),
                                   "Animator": {"controller": "anim:endlevel_counter"}}},
               ]}
