@@ -127,9 +127,8 @@ TEST_F(EndLevelTest, RowsComeInTurnAndThePurseGetsTheCoinsEarnedAtTheEnd) {
   // When each part of the count comes: the stars, the rows, the deathless badge, the buttons.
   const double start = engine.clock().Time();
   const std::vector<std::pair<double, Handle<GameObject>*>> moments = {
-      {1.0, &end->Star[0]},   {1.5, &end->Star[1]},   {2.0, &end->Star[2]},
-      {2.5, &end->Coin},      {3.0, &end->Enemy},     {3.8, &end->Skull},
-      {4.6, &end->StarSkull}, {7.8, &end->TapButton}};
+      {1.0, &end->Star[0]}, {1.5, &end->Star[1]}, {2.0, &end->Star[2]},   {2.5, &end->Coin},
+      {3.0, &end->Enemy},   {3.8, &end->Skull},   {4.6, &end->StarSkull}, {7.8, &end->TapButton}};
   for (const auto& [seconds, object] : moments) {
     StepSeconds(start + seconds - 0.05 - engine.clock().Time());
     EXPECT_FALSE(Shown(*object)) << "before " << seconds << " s";
