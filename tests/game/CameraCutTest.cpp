@@ -241,13 +241,14 @@ TEST_F(CameraCutTest, AZoneThatWouldAnnounceAWeaponThePlayerOwnsIsGoneAtTheStart
 
 TEST_F(CameraCutTest, ARevealWhoseZombieIsGoneHoldsNobodyAndGoes) {
   Ready();
-  GameObject* zone = Zone(TemplateNames::FollowCameraZombieIntro);
+  Zone(TemplateNames::FollowCameraZombieIntro);
+  ASSERT_EQ(Count("FollowCameraZombieIntro"), 1);
   scene->Destroy(target);
   Step(1);
   Walk(kZone);
   ExpectCut(false, "the zombie gone before the player came");
   Step(2);
-  EXPECT_TRUE(zone->IsBeingDestroyed() || Count("FollowCameraZombieIntro") == 0);
+  EXPECT_EQ(Count("FollowCameraZombieIntro"), 0) << "the zone goes";
 }
 
 // The small map of tests/data/scenes places both zones the way a floor does, naming what they
