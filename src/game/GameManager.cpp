@@ -21,6 +21,7 @@
 #include "player/PlayerMove.hpp"
 #include "services/AchievementThresholds.hpp"
 #include "services/PlayGameService.hpp"
+#include "story/MessaggioScript.hpp"
 #include "ui/MenuScript.hpp"
 #include "ui/UI_script.hpp"
 #include "weapons/WeaponRules.hpp"
@@ -358,8 +359,12 @@ void GameManager::CambiaScena(std::string NomeScena) {
 }
 
 void GameManager::Messaggio(std::string testo) {
-  Messagge = std::move(testo);
-  Instantiate(TemplateNames::Messaggio);
+  Messagge = testo;
+  // The copy keeps its own text: a second message in the same frame must not overwrite it
+  // before the copy starts.
+  if (GameObject* popup = Instantiate(TemplateNames::Messaggio))
+    if (auto* script = popup->GetComponentInChildren<MessaggioScript>(true))
+      script->Show(std::move(testo));
 }
 
 int& GameManager::Stelle(int n) {

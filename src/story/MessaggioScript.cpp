@@ -14,7 +14,11 @@ void MessaggioScript::Start() {
   Manager = FindObjectOfType<GameManager>();
   GameManager* gm = Manager.Get();
   Text* t = Testo.Get();
-  if (gm && t) t->SetText(gm->Messagge);
+  if (!t) return;
+  if (text_)
+    t->SetText(*text_);
+  else if (gm)
+    t->SetText(gm->Messagge);
 }
 
 }  // namespace hb

@@ -1,4 +1,8 @@
 #pragma once
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 
@@ -9,8 +13,9 @@ class ComponentInfo;
 class GameManager;
 class Text;
 
-/// The on-screen message popup: each copy shows the game's current message once, when it
-/// starts; its animation fades it and removes it.
+/// The on-screen message popup: each copy shows the message it was placed with once, when it
+/// starts (the game's current message for a copy placed otherwise); its animation fades it and
+/// removes it.
 class MessaggioScript : public Component {
  public:
   static void Describe(ComponentInfo<MessaggioScript>& info);
@@ -19,6 +24,11 @@ class MessaggioScript : public Component {
   Handle<Text> Testo;
 
   void Start() override;
+  /// The text this copy shows: two popups asked for in one frame each keep their own.
+  void Show(std::string text) { text_ = std::move(text); }
+
+ private:
+  std::optional<std::string> text_;
 };
 
 }  // namespace hb

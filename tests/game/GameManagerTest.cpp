@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/ui/Text.hpp"
+#include "story/MessaggioScript.hpp"
 #include "support/GameFixture.hpp"
 
 namespace hb {
@@ -210,6 +213,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CounterCase{"ninthDeathless", [](GameManager& g) { g.TrofeoInvincibile(); },
                                   "invincibile", 9, "TrofeInvincibile", 10, 9}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(GameManagerTest, TwoMessagesInOneFrameEachShowTheirOwnText) {
+  Build();
+  gm->Messaggio("SAVE GAME");
+  gm->Messaggio("SECRET AREA");
+  Step(2);
+  std::vector<std::string> shown;
+  for (auto& o : scene->Objects())
+    if (auto* m = o->GetComponent<MessaggioScript>(); m && m->Testo)
+      shown.push_back(m->Testo->text);
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"SAVE GAME", "SECRET AREA"}));
+}
 
 }  // namespace
 }  // namespace hb
