@@ -121,12 +121,12 @@ def main():
     ap.add_argument("--game", default="build/hullbreach")
     ap.add_argument("--near", type=float, default=0.35)
     a = ap.parse_args()
-    spec = {}
-    exec(open(a.plan).read(), spec)
+    plan = {}
+    exec(open(a.plan).read(), plan)
     work = tempfile.mkdtemp(prefix="hb-walk-")
-    run = Run(os.path.abspath(a.game), spec["START"], work)
+    run = Run(os.path.abspath(a.game), plan["START"], work)
     try:
-        for step in spec["PLAN"]:
+        for step in plan["PLAN"]:
             kind = step[0]
             if kind == "tap":
                 run.lines.append((run.frame, f"touch down 9 {step[1]} {step[2]}"))
@@ -170,10 +170,10 @@ def main():
                 raise SystemExit(f"unknown step {step}")
         frames = run.frame + 30
         _, health, scene = run.probe(frames)
-        if scene != spec["ENDS_IN"] or (health is not None and health <= 0):
+        if scene != plan["ENDS_IN"] or (health is not None and health <= 0):
             raise SystemExit(f"the run ends in {scene} with health {health}")
-        header = [f"# {spec.get('TITLE', 'walkthrough')}", f"# scene {spec['START']}",
-                  f"# frames {frames}", f"# ends-in {spec['ENDS_IN']}"]
+        header = [f"# {plan.get('TITLE', 'walkthrough')}", f"# scene {plan['START']}",
+                  f"# frames {frames}", f"# ends-in {plan['ENDS_IN']}"]
         with open(a.out, "w") as f:
             f.write(run.text(header))
         print(f"wrote {a.out}: {frames} frames, ends in {scene} with health {health}")
