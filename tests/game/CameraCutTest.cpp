@@ -20,6 +20,7 @@
 #include "pickups/Invetario.hpp"
 #include "story/DialogueManager.hpp"
 #include "support/GameFixture.hpp"
+#include "support/MapRun.hpp"
 #include "ui/UI_script.hpp"
 
 namespace hb {
@@ -254,27 +255,10 @@ TEST_F(CameraCutTest, ARevealWhoseZombieIsGoneHoldsNobodyAndGoes) {
 // The small map of tests/data/scenes places both zones the way a floor does, naming what they
 // show by object properties and leaving the camera and the HUD to be found.
 TEST(CameraCutMapTest, TheMapsZonesShowWhatTheyNameAndItRunsWithoutAComplaint) {
-  RegisterEngineComponents();
-  RegisterGameComponents();
-  const std::filesystem::path store =
-      std::filesystem::temp_directory_path() /
-      ("hb-camera-map-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::remove_all(store);
-  EngineOptions options;
-  options.storeDir = store;
-  Engine engine(options);
-  std::vector<std::string> complaints;
-  Log::Sink old = Log::SetSink([&](Log::Level level, const std::string& line) {
-    if (level != Log::Level::Info) complaints.push_back(line);
-  });
-  ASSERT_TRUE(engine.scenes().LoadScene(HB_SOURCE_DIR "/tests/data/scenes/CameraCuts.tmj"));
-  Scene& scene = *engine.ActiveScene();
-  auto run = [&](double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
-      engine.clock().BeginFrame(1.0 / 60.0);
-      scene.Frame();
-    }
-  };
+  test::MapRun map("camera", HB_SOURCE_DIR "/tests/data/scenes/CameraCuts.tmj");
+  ASSERT_TRUE(map.loaded);
+  Scene& scene = map.scene();
+  auto run = [&](double seconds) { map.Run(seconds); };
   run(1.0);
   auto* camera = scene.FindObjectOfType<FollowCamera>();
   GameObject* hud = scene.Find("HUD");
@@ -297,9 +281,6 @@ TEST(CameraCutMapTest, TheMapsZonesShowWhatTheyNameAndItRunsWithoutAComplaint) {
     EXPECT_EQ(camera->Follow.Get(), player) << c.zone;
     EXPECT_TRUE(hud->ActiveSelf()) << c.zone;
   }
-  Log::SetSink(std::move(old));
-  for (const std::string& line : complaints) ADD_FAILURE() << line;
-  std::filesystem::remove_all(store);
 }
 
 }  // namespace

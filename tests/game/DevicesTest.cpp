@@ -22,6 +22,7 @@
 #include "story/PressGameDoor.hpp"
 #include "story/Terminalescript.hpp"
 #include "support/GameFixture.hpp"
+#include "support/MapRun.hpp"
 #include "ui/ObjectivePosition.hpp"
 
 namespace hb {
@@ -440,27 +441,10 @@ TEST_F(DevicesTest, ASmallTerminalShowsItsMarkerWithinSixUnits) {
 // The small map of tests/data/scenes links its devices by object properties, the way a floor
 // does: each terminal and the card name their own door.
 TEST(DevicesMapTest, TheMapsLinksReachTheirDoorsAndItRunsWithoutAComplaint) {
-  RegisterEngineComponents();
-  RegisterGameComponents();
-  const std::filesystem::path store =
-      std::filesystem::temp_directory_path() /
-      ("hb-devices-map-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::remove_all(store);
-  EngineOptions options;
-  options.storeDir = store;
-  Engine engine(options);
-  std::vector<std::string> complaints;
-  Log::Sink old = Log::SetSink([&](Log::Level level, const std::string& line) {
-    if (level != Log::Level::Info) complaints.push_back(line);
-  });
-  ASSERT_TRUE(engine.scenes().LoadScene(HB_SOURCE_DIR "/tests/data/scenes/Devices.tmj"));
-  for (int i = 0; i < 120; ++i) {
-    engine.clock().BeginFrame(1.0 / 60.0);
-    engine.ActiveScene()->Frame();
-  }
-  Log::SetSink(std::move(old));
-  for (const std::string& line : complaints) ADD_FAILURE() << line;
-  Scene& scene = *engine.ActiveScene();
+  test::MapRun map("devices", HB_SOURCE_DIR "/tests/data/scenes/Devices.tmj");
+  ASSERT_TRUE(map.loaded);
+  map.Run(2.0);
+  Scene& scene = map.scene();
   auto doorOf = [&](const char* object) -> std::string {
     GameObject* o = scene.Find(object);
     if (!o) return "no object " + std::string(object);
@@ -472,7 +456,6 @@ TEST(DevicesMapTest, TheMapsLinksReachTheirDoorsAndItRunsWithoutAComplaint) {
   EXPECT_EQ(doorOf("Terminal"), "TerminalDoor");
   EXPECT_EQ(doorOf("SmallTerminal"), "SmallTerminalDoor");
   EXPECT_EQ(doorOf("Card"), "CardDoor");
-  std::filesystem::remove_all(store);
 }
 
 }  // namespace
