@@ -77,7 +77,7 @@ void WeaponTrigger::Take() {
   if (SoundManager* sm = FindObjectOfType<SoundManager>()) sm->RicaricaS();
   if (DialogueManager* d = FindObjectOfType<DialogueManager>()) {
     if (Randomizza)
-      d->ArmaRandom();
+      d->Tell("ArmaRandom");
     else
       gm->Messaggio(d->MessaggioArma);
   }

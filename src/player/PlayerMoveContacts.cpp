@@ -60,7 +60,7 @@ void PlayerMove::OnTriggerEnter(Collider2D& other) {
     }
   }
   if (tag == Tags::StanzaDialogo)
-    if (DialogueManager* d = DManager.Get()) d->StanzaInsanguinata();
+    if (DialogueManager* d = DManager.Get()) d->Tell("StanzaInsanguinata");
   if (tag == Tags::CollOcto && !shielded) {
     ColpoMassimo += 2;
     Flashing();
@@ -68,9 +68,9 @@ void PlayerMove::OnTriggerEnter(Collider2D& other) {
   if (tag == Tags::DonnaMorta) {
     if (DialogueManager* d = DManager.Get()) {
       if (Donna == 0)
-        d->DonnaMorta();
+        d->Tell("DonnaMorta");
       else if (Donna == 1)
-        d->DonnaMorta2();
+        d->Tell("DonnaMorta2");
     }
   }
   if (tag == Tags::CollOcto && shielded) ShieldWear(2 * DannoScudo);

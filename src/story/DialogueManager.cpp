@@ -1,6 +1,8 @@
 #include "story/DialogueManager.hpp"
 
 #include "controls/Action_Button.hpp"
+#include "engine/core/ComponentRegistry.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/time/Random.hpp"
 #include "engine/time/Time.hpp"
@@ -8,6 +10,7 @@
 #include "game/GameManager.hpp"
 #include "player/PlayerMove.hpp"
 #include "story/PlayerDialogue.hpp"
+#include "story/StorySequences.hpp"
 #include "story/texts/Texts.hpp"
 
 namespace hb {
@@ -83,11 +86,11 @@ void DialogueManager::Describe(ComponentInfo<DialogueManager>& info) {
       .op("MsgOrda", &DialogueManager::MsgOrda)
       .op("MsgProssimaOndata", &DialogueManager::MsgProssimaOndata)
       .op("IdleD", &DialogueManager::IdleD)
-      .op("IdleDialogue", &DialogueManager::IdleDialogue)
-      .op("StanzaInsanguinata", &DialogueManager::StanzaInsanguinata)
-      .op("DonnaMorta", &DialogueManager::DonnaMorta)
-      .op("DonnaMorta2", &DialogueManager::DonnaMorta2)
-      .op("ArmaRandom", &DialogueManager::ArmaRandom);
+      .op("IdleDialogue", &DialogueManager::IdleDialogue);
+  // One starter per story sequence, by the sequence's table.
+  for (const StorySequence& s : StorySequences::All())
+    info.opFn(std::string(s.starter),
+              [starter = s.starter](DialogueManager& d) { d.Tell(starter); });
 }
 
 const LanguageTexts& DialogueManager::Words() const {
@@ -246,83 +249,152 @@ Sequence DialogueManager::IdleText() {
   DialoguePlayer.clear();
 }
 
-// --- sequences -----------------------------------------------------------------------------
+// --- story sequences -----------------------------------------------------------------------
 
-void DialogueManager::StanzaInsanguinata() {
-  StartSequence(TestoStanzaInsanguinata());
-  DialogueIdle = false;
-}
-
-void DialogueManager::DonnaMorta() {
-  StartSequence(DonnaMortaT());
-  DialogueIdle = false;
-}
-
-void DialogueManager::DonnaMorta2() {
-  StartSequence(DonnaMortaT2());
-  DialogueIdle = false;
-}
-
-void DialogueManager::ArmaRandom() {
-  StartSequence(ArmaText());
-}
-
-Sequence DialogueManager::TestoStanzaInsanguinata() {
-  const LanguageTexts& w = Words();
-  const float extra[] = {1.0f, 0.5f, 2.0f};
-  for (size_t i = 0; i < w.StanzaInsanguinata.size(); ++i) {
-    DialoguePlayer = w.StanzaInsanguinata[i];
-    co_await Wait(VelocitaDialogo + extra[i]);
+std::string& DialogueManager::SpeakerSlot(Speaker who) {
+  switch (who) {
+    case Speaker::Doctor:
+      return DialogueDoc1;
+    case Speaker::Employee:
+      return DialogueDipendenteLV3;
+    case Speaker::BossRobot:
+      return DialogueFinalBossCatch;
+    case Speaker::Boss:
+      return DialogueFinalBoss;
+    case Speaker::Narrator:
+      return IntroTxt;
+    case Speaker::Player:
+      break;
   }
-  DialoguePlayer.clear();
-  DialogueIdle = true;
+  return DialoguePlayer;
 }
 
-Sequence DialogueManager::DonnaMortaT() {
-  const LanguageTexts& w = Words();
-  const float extra[] = {1.5f, 0.5f};
-  for (size_t i = 0; i < w.DonnaMorta.size(); ++i) {
-    DialoguePlayer = w.DonnaMorta[i];
-    co_await Wait(VelocitaDialogo + extra[i]);
-  }
-  DialoguePlayer.clear();
-  DialogueIdle = true;
-  // The second visit to the body gets the short line.
-  if (PlayerMove* p = Playerscript.Get()) p->Donna = 1;
-}
-
-Sequence DialogueManager::DonnaMortaT2() {
-  const LanguageTexts& w = Words();
-  DialoguePlayer.clear();
-  co_await Wait(2.0f);
-  DialoguePlayer = w.DonnaMorta2[0];
-  co_await Wait(VelocitaDialogo + 1.5f);
-  DialoguePlayer.clear();
-  DialogueIdle = true;
-}
-
-Sequence DialogueManager::ArmaText() {
-  const LanguageTexts& w = Words();
-  randomArma = Random::Range(0, 5);
-  DialoguePlayer = w.WeaponRemarks[static_cast<size_t>(randomArma)];
-  co_await Wait(VelocitaDialogo + 2.5f);
-  DialoguePlayer.clear();
+bool DialogueManager::Tell(std::string_view starter) {
+  const StorySequence* s = StorySequences::ByStarter(starter);
+  if (!s) return false;
+  StartSequence(Story(*s));
+  if (s->idleOff) DialogueIdle = false;
+  // The first step has run; now the player is held for the talk.
+  if (s->freezes)
+    if (PlayerMove* p = Playerscript.Get()) p->DisaibleDPlayer();
+  return true;
 }
 
 bool DialogueManager::StartRoutine(std::string_view name) {
-  if (name == "IdleText")
+  if (name == "IdleText") {
     StartSequence(IdleText());
-  else if (name == "TestoStanzaInsanguinata")
-    StartSequence(TestoStanzaInsanguinata());
-  else if (name == "DonnaMortaT")
-    StartSequence(DonnaMortaT());
-  else if (name == "DonnaMortaT2")
-    StartSequence(DonnaMortaT2());
-  else if (name == "ArmaText")
-    StartSequence(ArmaText());
-  else
-    return false;
+    return true;
+  }
+  const StorySequence* s = StorySequences::ByRoutine(name);
+  if (!s) return false;
+  StartSequence(Story(*s));
   return true;
+}
+
+Sequence DialogueManager::Story(const StorySequence& sequence) {
+  // The block is chosen once, when the routine starts.
+  const int language = Language;
+  const StorySequence& s = sequence;
+  uint8_t used = 0;
+  if (!(s.silentIn & Lang(language))) {
+    std::span<const std::string_view> lines = s.lines(Words().Story);
+    std::span<const StoryStep> steps = s.steps;
+    size_t next = 0;  // the next line to speak
+    if (!s.variants.empty()) {
+      const int drawn = Random::Range(0, static_cast<int>(s.variants.size()));
+      if (s.routine == "ArmaText") randomArma = drawn;
+      for (int v = 0; v < drawn; ++v)
+        for (const StoryStep& step : s.variants[static_cast<size_t>(v)])
+          if (step.kind == StoryStep::Kind::Line && !(step.absentIn & Lang(language))) ++next;
+      steps = s.variants[static_cast<size_t>(drawn)];
+    }
+    for (const StoryStep& step : steps) {
+      if (step.absentIn & Lang(language)) continue;
+      const float wait = step.wait.fixed ? step.wait.seconds : VelocitaDialogo + step.wait.seconds;
+      switch (step.kind) {
+        case StoryStep::Kind::Line: {
+          const uint8_t bit = SpeakerBit(step.speaker);
+          // A new speaker takes the floor: whoever spoke before in this sequence goes quiet.
+          for (int k = 0; k < kSpeakerCount; ++k)
+            if ((used & ~bit) & (1u << k)) SpeakerSlot(static_cast<Speaker>(k)).clear();
+          used |= bit;
+          SpeakerSlot(step.speaker) =
+              next < lines.size() ? std::string(lines[next]) : std::string();
+          ++next;
+          co_await Wait(wait);
+          break;
+        }
+        case StoryStep::Kind::Pause:
+          used |= SpeakerBit(step.speaker);
+          SpeakerSlot(step.speaker).clear();
+          co_await Wait(wait);
+          break;
+        case StoryStep::Kind::Hold:
+          co_await Wait(wait);
+          break;
+        case StoryStep::Kind::Call:
+          RunCall(step.type, step.op);
+          break;
+        case StoryStep::Kind::Hook:
+          RunHook(step.hook);
+          break;
+      }
+    }
+  }
+  for (int k = 0; k < kSpeakerCount; ++k)
+    if ((used & s.clearAtEnd) & (1u << k)) SpeakerSlot(static_cast<Speaker>(k)).clear();
+  if (s.idleAtEnd) DialogueIdle = true;
+  for (const StoryStep& step : s.closing) {
+    switch (step.kind) {
+      case StoryStep::Kind::Call:
+        RunCall(step.type, step.op);
+        break;
+      case StoryStep::Kind::Hook:
+        RunHook(step.hook);
+        break;
+      case StoryStep::Kind::Hold:
+        co_await Wait(step.wait.fixed ? step.wait.seconds : VelocitaDialogo + step.wait.seconds);
+        break;
+      case StoryStep::Kind::Line:
+      case StoryStep::Kind::Pause:
+        break;
+    }
+  }
+}
+
+void DialogueManager::RunHook(StoryHook hook) {
+  PlayerMove* p = Playerscript.Get();
+  switch (hook) {
+    case StoryHook::SetIdle:
+      DialogueIdle = true;
+      break;
+    case StoryHook::ClearPlayer:
+      DialoguePlayer.clear();
+      break;
+    case StoryHook::WomanSeen:
+      if (p) p->Donna = 1;
+      break;
+    case StoryHook::FreezePlayer:
+      if (p) p->DisaibleDPlayer();
+      break;
+    case StoryHook::ReleasePlayer:
+      if (p) p->AttivaPlayer();
+      break;
+    case StoryHook::None:
+      break;
+  }
+}
+
+void DialogueManager::RunCall(std::string_view type, std::string_view op) {
+  // The boss, character or device a sequence hands over to may not be in this scene (a test
+  // floor, a later build of the floor): the call is skipped.
+  const TypeInfo* info = ComponentRegistry::Global().Find(type);
+  if (!info) return;
+  for (Component* c : scene().ComponentsOfType(*info)) {
+    if (!c->IsActiveAndEnabled()) continue;
+    c->CallOp(op);
+    return;
+  }
 }
 
 }  // namespace hb

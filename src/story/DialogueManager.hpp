@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/time/Sequence.hpp"
+#include "story/StorySequence.hpp"
 
 namespace hb {
 
@@ -88,21 +89,23 @@ class DialogueManager : public Component {
   void IdleDialogue();
   Sequence IdleText();
 
-  // Sequence starters and their timed routines.
-  void StanzaInsanguinata();
-  void DonnaMorta();
-  void DonnaMorta2();
-  void ArmaRandom();
-  Sequence TestoStanzaInsanguinata();
-  Sequence DonnaMortaT();
-  Sequence DonnaMortaT2();
-  Sequence ArmaText();
-  /// Starts one of the timed routines by its name, as zones and callers may; false if this
-  /// manager has no routine of that name.
+  /// Runs a story sequence's starter by name ("primoZombi", "DeadBoss", ...): launches its
+  /// routine, switches the idle remarks off and holds the player where its table says so.
+  /// False if there is no such starter.
+  bool Tell(std::string_view starter);
+  /// Starts one of the timed routines by its name, as zones and callers may, without what the
+  /// starter adds; false if this manager has no routine of that name.
   bool StartRoutine(std::string_view name);
+  /// The routine of one story sequence, in the language this manager started with.
+  Sequence Story(const StorySequence& sequence);
+
+  /// The speaker slot a story line of this speaker is written into.
+  std::string& SpeakerSlot(Speaker who);
 
  private:
   const LanguageTexts& Words() const;
+  void RunHook(StoryHook hook);
+  void RunCall(std::string_view type, std::string_view op);
 };
 
 }  // namespace hb

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/GameManager.hpp"
 #include "story/DialogueManager.hpp"
+#include "story/StorySequences.hpp"
 #include "story/texts/Texts.hpp"
 
 namespace hb {
@@ -28,8 +29,33 @@ void TextSheet::Start() {
 
 void TextSheet::Update() {
   const Input& in = Engine::Current().input();
-  if (in.GetKeyDown("Right") || in.GetMouseButtonDown(1)) ShowPage((Pagina + 1) % 2);
-  if (in.GetKeyDown("Left")) ShowPage((Pagina + 1) % 2);  // two pages: either way flips
+  const int pages = PageCount();
+  if (in.GetKeyDown("Right") || in.GetMouseButtonDown(1)) ShowPage((Pagina + 1) % pages);
+  if (in.GetKeyDown("Left")) ShowPage((Pagina + pages - 1) % pages);
+}
+
+namespace {
+// The story's lines fill the pages after the first two, this many to a page.
+constexpr int kStoryLinesPerPage = 60;
+
+std::vector<std::pair<std::string, std::string>> StoryLinesOf(int language) {
+  std::vector<std::pair<std::string, std::string>> lines;
+  const StoryLines& story = Texts::For(language).Story;
+  for (const StorySequence& s : StorySequences::All()) {
+    const std::span<const std::string_view> texts = s.lines(story);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      if (!texts[i].empty())
+        lines.emplace_back(std::string(s.routine) + "[" + std::to_string(i) + "]",
+                           std::string(texts[i]));
+  }
+  return lines;
+}
+}  // namespace
+
+int TextSheet::PageCount() const {
+  GameManager* gm = FindObjectOfType<GameManager>();
+  const int n = static_cast<int>(StoryLinesOf(gm ? gm->SavedLanguage : 0).size());
+  return 2 + (n + kStoryLinesPerPage - 1) / kStoryLinesPerPage;
 }
 
 std::vector<std::pair<std::string, std::string>> TextSheet::Lines(int page) const {
@@ -51,11 +77,17 @@ std::vector<std::pair<std::string, std::string>> TextSheet::Lines(int page) cons
     }
     return lines;
   }
+  if (page >= 2) {
+    auto story = StoryLinesOf(language);
+    const std::size_t from = static_cast<std::size_t>((page - 2) * kStoryLinesPerPage);
+    if (from >= story.size()) return lines;
+    const std::size_t to = std::min(story.size(), from + kStoryLinesPerPage);
+    return {story.begin() + static_cast<std::ptrdiff_t>(from),
+            story.begin() + static_cast<std::ptrdiff_t>(to)};
+  }
   const LanguageTexts& w = Texts::For(language);
   for (std::size_t i = 0; i < w.IdleRemarks.size(); ++i)
     lines.emplace_back("IdleRemarks[" + std::to_string(i) + "]", std::string(w.IdleRemarks[i]));
-  for (std::size_t i = 0; i < w.WeaponRemarks.size(); ++i)
-    lines.emplace_back("WeaponRemarks[" + std::to_string(i) + "]", std::string(w.WeaponRemarks[i]));
   for (std::size_t i = 0; i < w.TitoloMappa.size(); ++i)
     lines.emplace_back("TitoloMappa[" + std::to_string(i + 1) + "]", std::string(w.TitoloMappa[i]));
   for (const auto& a : w.Achievements)
@@ -77,7 +109,7 @@ std::vector<std::pair<std::string, std::string>> TextSheet::Lines(int page) cons
 }
 
 void TextSheet::ShowPage(int page) {
-  Pagina = std::clamp(page, 0, 1);
+  Pagina = std::clamp(page, 0, PageCount() - 1);
   for (GameObject* o : labels_) Destroy(o);
   labels_.clear();
   const auto lines = Lines(Pagina);

@@ -12,8 +12,9 @@ class ComponentInfo;
 
 /// A proof sheet of the game's words in the current language, for translators and for checking
 /// accents on screen: page 0 lists every interface text the dialogue manager fills, page 1 the
-/// remarks, floor titles and achievement names. Left/Right (or a tap) turns the page. It lives
-/// in the "Texts" scene only and builds its labels itself under its canvas.
+/// remarks, floor titles and achievement names, the pages after them the story's lines. Left/Right
+/// (or a tap) turns the page. It lives in the "Texts" scene only and builds its labels itself under
+/// its canvas.
 class TextSheet : public Component {
  public:
   static void Describe(ComponentInfo<TextSheet>& info);
@@ -25,6 +26,7 @@ class TextSheet : public Component {
   void Start() override;
   void Update() override;
   void ShowPage(int page);
+  int PageCount() const;
 
   /// The lines of a page in the game's current language, as "name: text".
   std::vector<std::pair<std::string, std::string>> Lines(int page) const;

@@ -117,14 +117,17 @@ TEST_F(DialogueTest, SequencesWaitTheBaseWaitPlusEachLinesExtraAndTurnIdleRemark
     int donna;     // PlayerMove.Donna afterwards
   } cases[] = {
       {"StanzaInsanguinata",
-       {{one(en.StanzaInsanguinata[0]), 1},
-        {one(en.StanzaInsanguinata[1]), 0.5},
-        {one(en.StanzaInsanguinata[2]), 2}},
+       {{one(en.Story.TestoStanzaInsanguinata[0]), 1},
+        {one(en.Story.TestoStanzaInsanguinata[1]), 0.5},
+        {one(en.Story.TestoStanzaInsanguinata[2]), 2}},
        true,
        0},
-      {"DonnaMorta", {{one(en.DonnaMorta[0]), 1.5}, {one(en.DonnaMorta[1]), 0.5}}, true, 1},
-      {"DonnaMorta2", {{one(""), 2, true}, {one(en.DonnaMorta2[0]), 1.5}}, true, 0},
-      {"ArmaRandom", {{words(en.WeaponRemarks), 2.5}}, false, 0},
+      {"DonnaMorta",
+       {{one(en.Story.DonnaMortaT[0]), 1.5}, {one(en.Story.DonnaMortaT[1]), 0.5}},
+       true,
+       1},
+      {"DonnaMorta2", {{one(""), 2, true}, {one(en.Story.DonnaMortaT2[0]), 1.5}}, true, 0},
+      {"ArmaRandom", {{words(en.Story.ArmaText), 2.5}}, false, 0},
   };
   struct Speed {
     float setting;
@@ -198,7 +201,7 @@ TEST_F(DialogueTest, EveryTextFieldIsFilledInAllFiveLanguages) {
     EXPECT_FALSE(dm->VelocitaSubtitle.empty());
     const LanguageTexts& words = Texts::For(language);
     for (std::string_view line : words.IdleRemarks) EXPECT_FALSE(line.empty()) << language;
-    for (std::string_view line : words.WeaponRemarks) EXPECT_FALSE(line.empty()) << language;
+    for (std::string_view line : words.Story.ArmaText) EXPECT_FALSE(line.empty()) << language;
     for (std::string_view title : words.TitoloMappa) EXPECT_FALSE(title.empty()) << language;
     for (const auto& a : words.Achievements) EXPECT_FALSE(a.name.empty()) << a.report;
   }

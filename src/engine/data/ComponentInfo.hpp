@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -79,6 +80,17 @@ class ComponentInfo {
     o.name = std::move(name);
     o.arg = ArgKind::None;
     o.call = [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); };
+    info_.ops.push_back(std::move(o));
+    return *this;
+  }
+
+  /// An operation without argument that is not a member function of its own: a family of
+  /// operations that differ only by their name (the dialogue manager's story starters).
+  ComponentInfo& opFn(std::string name, std::function<void(T&)> fn) {
+    OpInfo o;
+    o.name = std::move(name);
+    o.arg = ArgKind::None;
+    o.call = [fn = std::move(fn)](Component& c, const OpArg&) { fn(static_cast<T&>(c)); };
     info_.ops.push_back(std::move(o));
     return *this;
   }

@@ -60,33 +60,13 @@ const LanguageTexts& Texts::English() {
           "FLOOR 9 OVERLAND",
           "FLOOR 10 EXIT",
       },
-      // the player's remarks when standing still, and on taking a weapon
+      // the player's remarks when standing still
       .IdleRemarks = {
           "Maybe I should go",
           "Being here I don't think I ever find the Boss",
           "I need to move",
           "Let's go",
           "Nothing can stop us",
-      },
-      .WeaponRemarks = {
-          "Great",
-          "I will make a massacre",
-          "It really took",
-          "with this we will go strong",
-          "I can't lose",
-      },
-      // monologues of the first floor
-      .StanzaInsanguinata = {
-          "What happened here?",
-          "There's blood everywhere...",
-          "I'd better keep my eyes open",
-      },
-      .DonnaMorta = {
-          "She didn't make it...",
-          "Whoever did this is still around",
-      },
-      .DonnaMorta2 = {
-          "Poor woman",
       },
       // the game services' own screens
       .AchievementUnlocked = "Achievement unlocked",
@@ -140,6 +120,116 @@ const LanguageTexts& Texts::English() {
           {"TrofeContinua", "To Be Continued"},
           {"TrofeCam", "Caught on Camera"},
       }},
+      .Story = {
+          // the intro: the narrator over the pictures
+          .Intro = {
+              "INTO A DYSTOPIC FUTURE",
+              "A Space Station used as a laboratory for the search for extraterrestrial material has sent a distress signal",
+              "intercepted by a special team engaged in the galaxy",
+              "a scout was immediately sent to planet ZERO",
+              "to try to understand the reason for the distress signal",
+              "Unaware of what was hiding in that base",
+              "At 5:08 the scout landed on planet ZERO",
+          },
+          // floor 1: the blood-stained room (player)
+          .TestoStanzaInsanguinata = {
+              "What happened here?",
+              "There's blood everywhere...",
+              "I'd better keep my eyes open",
+          },
+          // floor 1: the first zombie seen (player)
+          .Zombi1 = {},
+          // the dead woman (player)
+          .DonnaMortaT = {
+              "She didn't make it...",
+              "Whoever did this is still around",
+          },
+          // the dead woman, a later visit (player)
+          .DonnaMortaT2 = {
+              "Poor woman",
+          },
+          // a weapon taken with a remark (player), one drawn of five
+          .ArmaText = {
+              "Great",
+              "I will make a massacre",
+              "It really took",
+              "with this we will go strong",
+              "I can't lose",
+          },
+          // the slime boss appears (player)
+          .Boss1 = {},
+          // the slime boss dead (player; French and German have none)
+          .Boss1Dex = {},
+          // the octopus boss appears (player)
+          .OctoBossone = {},
+          // the octopus boss defeated (player)
+          .OctoEnd = {},
+          // a horde beaten (player)
+          .Orda = {},
+          // a horde beaten on floor 8 (player)
+          .OrdaLvl8 = {},
+          // the second horde beaten on floor 8 (player)
+          .OrdaLvl8_2 = {},
+          // a zone: time to gear up (player)
+          .Equip = {},
+          // a zone: the greenhouse (player)
+          .SerraD = {},
+          // the giant plant wakes (player)
+          .Pianta = {},
+          // the giant plant dead (player)
+          .PiantaD = {},
+          // the final boss met, in his robot (player, boss)
+          .PrimoI = {
+              "Finally I found you",
+              "Ha Ha Ha",
+              "You Stupid Oaf I will destroy you",
+              "I will tear you apart...there's no escape",
+              "Against my Robot",
+              "You killed everyone",
+              "You destroyed the lab",
+              "and you tried in every way to stop me",
+              "With those Droids you sent after me",
+              "Enough now",
+              "this is the end for you!",
+              "Ha Ha Ha",
+              "We'll see",
+              "Now show me what you're made of!!",
+          },
+          // the final boss out of his robot (boss, player)
+          .FinalBossEENd = {},
+          // the final boss caught on foot (boss)
+          .Ultimo = {},
+          // the final boss escapes (player)
+          .UltimoPlayer = {},
+          // the doctor met for the first time (doctor, player)
+          .Dottore1 = {},
+          // the doctor hurrying the player: variants of 4, 2, 3 and 2 lines
+          .Dottore2 = {
+              "We need to hurry",
+              "Let's get out of here right now",
+              "Hurry up",
+              "I'm right behind you",
+              "You're too slow",
+              "We need to hurry",
+              "We're out of time",
+              "Let's run",
+              "Let's destroy everything",
+              "We need to move",
+              "Let's make it quick",
+          },
+          // the doctor on floor 5 (doctor, player)
+          .DottoreLV5 = {},
+          // the doctor on floor 8 (doctor, player)
+          .DottoreLV8 = {},
+          // the doctor reaches the monster's door on floor 8 (doctor, player)
+          .DottoreLV82 = {},
+          // the doctor and the employee on floor 9 (doctor, employee, player)
+          .DottoreLV9 = {},
+          // the employee on floor 3 (employee, player)
+          .DipLV3 = {},
+          // the employee on floor 7 (employee, player)
+          .DipLV7 = {},
+      },
   };
   return texts;
 }

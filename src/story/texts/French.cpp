@@ -60,33 +60,13 @@ const LanguageTexts& Texts::French() {
           "ÉTAGE  9 AU-DESSUS DU SOL",
           "ÉTAGE  10 SORTIE",
       },
-      // the player's remarks when standing still, and on taking a weapon
+      // the player's remarks when standing still
       .IdleRemarks = {
           "Je devrais peut-être y aller",
           "En restant ici, je ne trouverai jamais le Boss",
           "Je dois bouger",
           "Allons-y",
           "Rien ne peut nous arrêter",
-      },
-      .WeaponRemarks = {
-          "Génial",
-          "Je vais faire un massacre",
-          "Il me fallait bien ça",
-          "avec ça on va assurer",
-          "Je ne peux pas perdre",
-      },
-      // monologues of the first floor
-      .StanzaInsanguinata = {
-          "Que s'est-il passé ici ?",
-          "Il y a du sang partout...",
-          "Je ferais mieux de rester sur mes gardes",
-      },
-      .DonnaMorta = {
-          "Elle n'a pas survécu...",
-          "Celui qui a fait ça rôde encore",
-      },
-      .DonnaMorta2 = {
-          "Pauvre femme",
       },
       // the game services' own screens
       .AchievementUnlocked = "Succès débloqué",
@@ -140,6 +120,81 @@ const LanguageTexts& Texts::French() {
           {"TrofeContinua", "À Suivre..."},
           {"TrofeCam", "Pris par la Caméra"},
       }},
+      .Story = {
+          // the intro: the narrator over the pictures
+          .Intro = {},
+          // floor 1: the blood-stained room (player)
+          .TestoStanzaInsanguinata = {
+              "Que s'est-il passé ici ?",
+              "Il y a du sang partout...",
+              "Je ferais mieux de rester sur mes gardes",
+          },
+          // floor 1: the first zombie seen (player)
+          .Zombi1 = {},
+          // the dead woman (player)
+          .DonnaMortaT = {
+              "Elle n'a pas survécu...",
+              "Celui qui a fait ça rôde encore",
+          },
+          // the dead woman, a later visit (player)
+          .DonnaMortaT2 = {
+              "Pauvre femme",
+          },
+          // a weapon taken with a remark (player), one drawn of five
+          .ArmaText = {
+              "Génial",
+              "Je vais faire un massacre",
+              "Il me fallait bien ça",
+              "avec ça on va assurer",
+              "Je ne peux pas perdre",
+          },
+          // the slime boss appears (player)
+          .Boss1 = {},
+          // the slime boss dead (player; French and German have none)
+          .Boss1Dex = {},
+          // the octopus boss appears (player)
+          .OctoBossone = {},
+          // the octopus boss defeated (player)
+          .OctoEnd = {},
+          // a horde beaten (player)
+          .Orda = {},
+          // a horde beaten on floor 8 (player)
+          .OrdaLvl8 = {},
+          // the second horde beaten on floor 8 (player)
+          .OrdaLvl8_2 = {},
+          // a zone: time to gear up (player)
+          .Equip = {},
+          // a zone: the greenhouse (player)
+          .SerraD = {},
+          // the giant plant wakes (player)
+          .Pianta = {},
+          // the giant plant dead (player)
+          .PiantaD = {},
+          // the final boss met, in his robot (player, boss)
+          .PrimoI = {},
+          // the final boss out of his robot (boss, player)
+          .FinalBossEENd = {},
+          // the final boss caught on foot (boss)
+          .Ultimo = {},
+          // the final boss escapes (player)
+          .UltimoPlayer = {},
+          // the doctor met for the first time (doctor, player)
+          .Dottore1 = {},
+          // the doctor hurrying the player: variants of 4, 2, 3 and 2 lines
+          .Dottore2 = {},
+          // the doctor on floor 5 (doctor, player)
+          .DottoreLV5 = {},
+          // the doctor on floor 8 (doctor, player)
+          .DottoreLV8 = {},
+          // the doctor reaches the monster's door on floor 8 (doctor, player)
+          .DottoreLV82 = {},
+          // the doctor and the employee on floor 9 (doctor, employee, player)
+          .DottoreLV9 = {},
+          // the employee on floor 3 (employee, player)
+          .DipLV3 = {},
+          // the employee on floor 7 (employee, player)
+          .DipLV7 = {},
+      },
   };
   return texts;
 }

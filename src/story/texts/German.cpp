@@ -60,33 +60,13 @@ const LanguageTexts& Texts::German() {
           "STOCK 9 ÜBERIRDISCH",
           "STOCK 10 AUSFAHRT",
       },
-      // the player's remarks when standing still, and on taking a weapon
+      // the player's remarks when standing still
       .IdleRemarks = {
           "Vielleicht sollte ich gehen",
           "Wenn ich hier bleibe, finde ich den Boss nie",
           "Ich muss mich bewegen",
           "Los geht's",
           "Nichts kann uns aufhalten",
-      },
-      .WeaponRemarks = {
-          "Klasse",
-          "Ich werde ein Massaker anrichten",
-          "Genau das hat gefehlt",
-          "Damit werden wir stark sein",
-          "Ich kann nicht verlieren",
-      },
-      // monologues of the first floor
-      .StanzaInsanguinata = {
-          "Was ist hier passiert?",
-          "Überall ist Blut...",
-          "Ich halte besser die Augen offen",
-      },
-      .DonnaMorta = {
-          "Sie hat es nicht geschafft...",
-          "Wer das getan hat, ist noch in der Nähe",
-      },
-      .DonnaMorta2 = {
-          "Arme Frau",
       },
       // the game services' own screens
       .AchievementUnlocked = "Erfolg freigeschaltet",
@@ -140,6 +120,81 @@ const LanguageTexts& Texts::German() {
           {"TrofeContinua", "Fortsetzung folgt"},
           {"TrofeCam", "Von der Kamera erwischt"},
       }},
+      .Story = {
+          // the intro: the narrator over the pictures
+          .Intro = {},
+          // floor 1: the blood-stained room (player)
+          .TestoStanzaInsanguinata = {
+              "Was ist hier passiert?",
+              "Überall ist Blut...",
+              "Ich halte besser die Augen offen",
+          },
+          // floor 1: the first zombie seen (player)
+          .Zombi1 = {},
+          // the dead woman (player)
+          .DonnaMortaT = {
+              "Sie hat es nicht geschafft...",
+              "Wer das getan hat, ist noch in der Nähe",
+          },
+          // the dead woman, a later visit (player)
+          .DonnaMortaT2 = {
+              "Arme Frau",
+          },
+          // a weapon taken with a remark (player), one drawn of five
+          .ArmaText = {
+              "Klasse",
+              "Ich werde ein Massaker anrichten",
+              "Genau das hat gefehlt",
+              "Damit werden wir stark sein",
+              "Ich kann nicht verlieren",
+          },
+          // the slime boss appears (player)
+          .Boss1 = {},
+          // the slime boss dead (player; French and German have none)
+          .Boss1Dex = {},
+          // the octopus boss appears (player)
+          .OctoBossone = {},
+          // the octopus boss defeated (player)
+          .OctoEnd = {},
+          // a horde beaten (player)
+          .Orda = {},
+          // a horde beaten on floor 8 (player)
+          .OrdaLvl8 = {},
+          // the second horde beaten on floor 8 (player)
+          .OrdaLvl8_2 = {},
+          // a zone: time to gear up (player)
+          .Equip = {},
+          // a zone: the greenhouse (player)
+          .SerraD = {},
+          // the giant plant wakes (player)
+          .Pianta = {},
+          // the giant plant dead (player)
+          .PiantaD = {},
+          // the final boss met, in his robot (player, boss)
+          .PrimoI = {},
+          // the final boss out of his robot (boss, player)
+          .FinalBossEENd = {},
+          // the final boss caught on foot (boss)
+          .Ultimo = {},
+          // the final boss escapes (player)
+          .UltimoPlayer = {},
+          // the doctor met for the first time (doctor, player)
+          .Dottore1 = {},
+          // the doctor hurrying the player: variants of 4, 2, 3 and 2 lines
+          .Dottore2 = {},
+          // the doctor on floor 5 (doctor, player)
+          .DottoreLV5 = {},
+          // the doctor on floor 8 (doctor, player)
+          .DottoreLV8 = {},
+          // the doctor reaches the monster's door on floor 8 (doctor, player)
+          .DottoreLV82 = {},
+          // the doctor and the employee on floor 9 (doctor, employee, player)
+          .DottoreLV9 = {},
+          // the employee on floor 3 (employee, player)
+          .DipLV3 = {},
+          // the employee on floor 7 (employee, player)
+          .DipLV7 = {},
+      },
   };
   return texts;
 }

@@ -60,33 +60,13 @@ const LanguageTexts& Texts::Italian() {
           "PIANO 9 SOPRATERRA",
           "PIANO 10 USCITA",
       },
-      // the player's remarks when standing still, and on taking a weapon
+      // the player's remarks when standing still
       .IdleRemarks = {
           "Forse dovrei andare",
           "Restando qui non troverò mai il Boss",
           "Devo muovermi",
           "Andiamo",
           "Niente può fermarci",
-      },
-      .WeaponRemarks = {
-          "Grande",
-          "Farò una strage",
-          "Ci voleva proprio",
-          "con questa andremo forte",
-          "Non posso perdere",
-      },
-      // monologues of the first floor
-      .StanzaInsanguinata = {
-          "Cos'è successo qui?",
-          "C'è sangue dappertutto...",
-          "Meglio tenere gli occhi aperti",
-      },
-      .DonnaMorta = {
-          "Non ce l'ha fatta...",
-          "Chiunque sia stato è ancora qui intorno",
-      },
-      .DonnaMorta2 = {
-          "Povera donna",
       },
       // the game services' own screens
       .AchievementUnlocked = "Obiettivo sbloccato",
@@ -140,6 +120,81 @@ const LanguageTexts& Texts::Italian() {
           {"TrofeContinua", "Continua..."},
           {"TrofeCam", "Ripreso dalle Telecamere"},
       }},
+      .Story = {
+          // the intro: the narrator over the pictures
+          .Intro = {},
+          // floor 1: the blood-stained room (player)
+          .TestoStanzaInsanguinata = {
+              "Cos'è successo qui?",
+              "C'è sangue dappertutto...",
+              "Meglio tenere gli occhi aperti",
+          },
+          // floor 1: the first zombie seen (player)
+          .Zombi1 = {},
+          // the dead woman (player)
+          .DonnaMortaT = {
+              "Non ce l'ha fatta...",
+              "Chiunque sia stato è ancora qui intorno",
+          },
+          // the dead woman, a later visit (player)
+          .DonnaMortaT2 = {
+              "Povera donna",
+          },
+          // a weapon taken with a remark (player), one drawn of five
+          .ArmaText = {
+              "Grande",
+              "Farò una strage",
+              "Ci voleva proprio",
+              "con questa andremo forte",
+              "Non posso perdere",
+          },
+          // the slime boss appears (player)
+          .Boss1 = {},
+          // the slime boss dead (player; French and German have none)
+          .Boss1Dex = {},
+          // the octopus boss appears (player)
+          .OctoBossone = {},
+          // the octopus boss defeated (player)
+          .OctoEnd = {},
+          // a horde beaten (player)
+          .Orda = {},
+          // a horde beaten on floor 8 (player)
+          .OrdaLvl8 = {},
+          // the second horde beaten on floor 8 (player)
+          .OrdaLvl8_2 = {},
+          // a zone: time to gear up (player)
+          .Equip = {},
+          // a zone: the greenhouse (player)
+          .SerraD = {},
+          // the giant plant wakes (player)
+          .Pianta = {},
+          // the giant plant dead (player)
+          .PiantaD = {},
+          // the final boss met, in his robot (player, boss)
+          .PrimoI = {},
+          // the final boss out of his robot (boss, player)
+          .FinalBossEENd = {},
+          // the final boss caught on foot (boss)
+          .Ultimo = {},
+          // the final boss escapes (player)
+          .UltimoPlayer = {},
+          // the doctor met for the first time (doctor, player)
+          .Dottore1 = {},
+          // the doctor hurrying the player: variants of 4, 2, 3 and 2 lines
+          .Dottore2 = {},
+          // the doctor on floor 5 (doctor, player)
+          .DottoreLV5 = {},
+          // the doctor on floor 8 (doctor, player)
+          .DottoreLV8 = {},
+          // the doctor reaches the monster's door on floor 8 (doctor, player)
+          .DottoreLV82 = {},
+          // the doctor and the employee on floor 9 (doctor, employee, player)
+          .DottoreLV9 = {},
+          // the employee on floor 3 (employee, player)
+          .DipLV3 = {},
+          // the employee on floor 7 (employee, player)
+          .DipLV7 = {},
+      },
   };
   return texts;
 }

@@ -2,6 +2,8 @@
 #include <array>
 #include <string_view>
 
+#include "story/texts/StoryLines.hpp"
+
 namespace hb {
 
 /// Every word the game shows in one language. The dialogue manager copies these into its text
@@ -30,12 +32,8 @@ struct LanguageTexts {
       ScudoMax, ArmaRicarica, MessaggioOrda, MesgProxOnda;
   /// Floor titles for floors 1 to 10.
   std::array<std::string_view, 10> TitoloMappa;
-  /// What the player says after standing still a while, and on taking a weapon with a remark.
-  std::array<std::string_view, 5> IdleRemarks, WeaponRemarks;
-  // The monologues of the first floor: the blood-stained room, the dead woman, a later visit.
-  std::array<std::string_view, 3> StanzaInsanguinata;
-  std::array<std::string_view, 2> DonnaMorta;
-  std::array<std::string_view, 1> DonnaMorta2;
+  /// What the player says after standing still a while.
+  std::array<std::string_view, 5> IdleRemarks;
   // The screens of the local game services: the unlock notice and the leaderboard panel.
   std::string_view AchievementUnlocked, Leaderboard, LeaderboardEmpty, Close;
   /// The title of the control layout choice.
@@ -51,6 +49,8 @@ struct LanguageTexts {
   std::string_view EndLevelEarned, EndLevelPurse, EndLevelContinue, EndLevelNextArena,
       EndLevelRestart, EndLevelBonus;
   std::array<Achievement, 30> Achievements;
+  /// The lines of the story's sequences.
+  StoryLines Story;
 };
 
 }  // namespace hb

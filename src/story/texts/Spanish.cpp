@@ -60,33 +60,13 @@ const LanguageTexts& Texts::Spanish() {
           "PLANTA 9 SOPRATERRA",
           "PLANTA 10 USCITA",
       },
-      // the player's remarks when standing still, and on taking a weapon
+      // the player's remarks when standing still
       .IdleRemarks = {
           "Quizás debería irme",
           "Quedándome aquí nunca encontraré al Jefe",
           "Tengo que moverme",
           "Vamos",
           "Nada puede detenernos",
-      },
-      .WeaponRemarks = {
-          "Genial",
-          "Voy a hacer una masacre",
-          "Justo lo que necesitaba",
-          "con esto iremos fuertes",
-          "No puedo perder",
-      },
-      // monologues of the first floor
-      .StanzaInsanguinata = {
-          "¿Qué ha pasado aquí?",
-          "Hay sangre por todas partes...",
-          "Será mejor que tenga los ojos bien abiertos",
-      },
-      .DonnaMorta = {
-          "No lo ha conseguido...",
-          "Quien haya hecho esto sigue por aquí",
-      },
-      .DonnaMorta2 = {
-          "Pobre mujer",
       },
       // the game services' own screens
       .AchievementUnlocked = "Logro desbloqueado",
@@ -140,6 +120,81 @@ const LanguageTexts& Texts::Spanish() {
           {"TrofeContinua", "Continuará..."},
           {"TrofeCam", "Pillado por la Cámara"},
       }},
+      .Story = {
+          // the intro: the narrator over the pictures
+          .Intro = {},
+          // floor 1: the blood-stained room (player)
+          .TestoStanzaInsanguinata = {
+              "¿Qué ha pasado aquí?",
+              "Hay sangre por todas partes...",
+              "Será mejor que tenga los ojos bien abiertos",
+          },
+          // floor 1: the first zombie seen (player)
+          .Zombi1 = {},
+          // the dead woman (player)
+          .DonnaMortaT = {
+              "No lo ha conseguido...",
+              "Quien haya hecho esto sigue por aquí",
+          },
+          // the dead woman, a later visit (player)
+          .DonnaMortaT2 = {
+              "Pobre mujer",
+          },
+          // a weapon taken with a remark (player), one drawn of five
+          .ArmaText = {
+              "Genial",
+              "Voy a hacer una masacre",
+              "Justo lo que necesitaba",
+              "con esto iremos fuertes",
+              "No puedo perder",
+          },
+          // the slime boss appears (player)
+          .Boss1 = {},
+          // the slime boss dead (player; French and German have none)
+          .Boss1Dex = {},
+          // the octopus boss appears (player)
+          .OctoBossone = {},
+          // the octopus boss defeated (player)
+          .OctoEnd = {},
+          // a horde beaten (player)
+          .Orda = {},
+          // a horde beaten on floor 8 (player)
+          .OrdaLvl8 = {},
+          // the second horde beaten on floor 8 (player)
+          .OrdaLvl8_2 = {},
+          // a zone: time to gear up (player)
+          .Equip = {},
+          // a zone: the greenhouse (player)
+          .SerraD = {},
+          // the giant plant wakes (player)
+          .Pianta = {},
+          // the giant plant dead (player)
+          .PiantaD = {},
+          // the final boss met, in his robot (player, boss)
+          .PrimoI = {},
+          // the final boss out of his robot (boss, player)
+          .FinalBossEENd = {},
+          // the final boss caught on foot (boss)
+          .Ultimo = {},
+          // the final boss escapes (player)
+          .UltimoPlayer = {},
+          // the doctor met for the first time (doctor, player)
+          .Dottore1 = {},
+          // the doctor hurrying the player: variants of 4, 2, 3 and 2 lines
+          .Dottore2 = {},
+          // the doctor on floor 5 (doctor, player)
+          .DottoreLV5 = {},
+          // the doctor on floor 8 (doctor, player)
+          .DottoreLV8 = {},
+          // the doctor reaches the monster's door on floor 8 (doctor, player)
+          .DottoreLV82 = {},
+          // the doctor and the employee on floor 9 (doctor, employee, player)
+          .DottoreLV9 = {},
+          // the employee on floor 3 (employee, player)
+          .DipLV3 = {},
+          // the employee on floor 7 (employee, player)
+          .DipLV7 = {},
+      },
   };
   return texts;
 }
