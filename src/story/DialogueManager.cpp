@@ -272,11 +272,15 @@ std::string& DialogueManager::SpeakerSlot(Speaker who) {
 bool DialogueManager::Tell(std::string_view starter) {
   const StorySequence* s = StorySequences::ByStarter(starter);
   if (!s) return false;
+  PlayerMove* p = Playerscript.Get();
+  // A language with no lines for this sequence runs its closing actions at once: the player is
+  // held first, so their release is what stays and he is never left frozen.
+  const bool silent = (s->silentIn & Lang(Language)) != 0;
+  if (s->freezes && silent && p) p->DisaibleDPlayer();
   StartSequence(Story(*s));
   if (s->idleOff) DialogueIdle = false;
   // The first step has run; now the player is held for the talk.
-  if (s->freezes)
-    if (PlayerMove* p = Playerscript.Get()) p->DisaibleDPlayer();
+  if (s->freezes && !silent && p) p->DisaibleDPlayer();
   return true;
 }
 
@@ -386,6 +390,7 @@ void DialogueManager::RunHook(StoryHook hook) {
 }
 
 void DialogueManager::RunCall(std::string_view type, std::string_view op) {
+  if (callLog) callLog->push_back(std::string(type) + "." + std::string(op));
   // The boss, character or device a sequence hands over to may not be in this scene (a test
   // floor, a later build of the floor): the call is skipped.
   const TypeInfo* info = ComponentRegistry::Global().Find(type);

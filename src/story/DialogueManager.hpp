@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -98,6 +99,10 @@ class DialogueManager : public Component {
   bool StartRoutine(std::string_view name);
   /// The routine of one story sequence, in the language this manager started with.
   Sequence Story(const StorySequence& sequence);
+
+  /// When set, each call a story sequence makes on another component is written here as
+  /// "Type.op", whether the scene has that component or not.
+  std::vector<std::string>* callLog = nullptr;
 
   /// The speaker slot a story line of this speaker is written into.
   std::string& SpeakerSlot(Speaker who);

@@ -13,7 +13,7 @@
 namespace hb {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 17> kKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 18> kKeys{{
     {"Controls", &LanguageTexts::Controls},
     {"Close", &LanguageTexts::Close},
     {"Loading", &LanguageTexts::Loading},
@@ -23,6 +23,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts:
     {"PressGameHint", &LanguageTexts::PressGameHint},
     {"PressGameButton", &LanguageTexts::PressGameButton},
     {"NotEnoughCoins", &LanguageTexts::NotEnoughCoins},
+    {"PlaceholderFloor", &LanguageTexts::PlaceholderFloor},
     {"MessaggioArma", &LanguageTexts::MessaggioArma},
     {"EndLevelSkull", &LanguageTexts::EndLevelSkull},
     {"EndLevelEarned", &LanguageTexts::EndLevelEarned},

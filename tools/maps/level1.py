@@ -104,6 +104,8 @@ first_zombie = L.obj("Zombie2L", 26, 11, "FirstZombie", props={"Ai_Zombie.Zombie
 reveal = L.obj("camera/FollowCameraZombieIntro", 22, 7.5, "FirstZombieReveal", w=1, h=12,
                props={"FollowCameraZombieIntro.Zombie": Ref(first_zombie)})
 L.obj("pickups/HealingStation", 24, 4)
+# What the first zombie was feeding on: a woman from the labs, in her own blood.
+L.obj("story/DonnaMorta", 27.5, 11, "DeadWoman")
 power_coins = [L.obj("Coin", c, 7) for c in (30, 31, 32)]
 
 # C: saws in their slots and a patrolling droid, south of the way along the north wall.
@@ -147,8 +149,12 @@ L.obj("enemies/Ambush", 8, 25, "Ambush", w=2, h=3,
 # The way out to the next floor, at the lab's far end.
 L.obj("LevelExit", 4, 33, "Exit", w=2, h=1)
 
-# E: the far hold, with a heavier gun for whoever looks around.
+# E: the far hold, with a heavier gun for whoever looks around. Someone made a last stand in
+# its doorway: the player remarks on the blood each time he walks in.
 L.obj("Checkpoint", 47, 25)
+L.obj("story/StanzaDialogo", 47, 25, "BloodyHold", w=2, h=3)
+for c, r in [(46, 24), (47, 26), (48, 25), (49, 23), (46, 27)]:
+    L.obj("Blood", c, r)
 L.obj("pickups/FloorWeapon", 50, 28, props={"WeaponTrigger.NumeroArma": 4,
                                             "WeaponTrigger.ResistenzaQuantita": 100.0})
 L.obj("hazards/Droid", 48, 22, props={"HazardPatrol.travel": "5,0"})

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Level2, the cargo decks (first draft): a loading hall, a long conveyor gallery and a cold
-store, where the station's other kinds wait: flying robots, green monsters, small and red
-droids and the fast thin zombies.
+"""Level2, the cargo decks: a loading hall, a long conveyor gallery and a cold store, where the
+station's other kinds wait: flying robots, green monsters, small and red droids and the fast
+thin zombies. The lift hatch in the supervisor's office at the far end leads down to the
+laboratories.
 
 Run from the project root: python3 tools/maps/level2.py (writes assets/scenes/Level2.tmj).
 """
@@ -72,10 +73,11 @@ guard("Enemy_Droide", 44, 18)
 L.obj("pickups/Heart", 45, 25)
 L.obj("Checkpoint", 15, 21)
 
-# D: the office, quiet for now.
+# D: the office, and the lift hatch down to the laboratories at its back wall.
 L.obj("pickups/HeartFragment", 5, 24)
 for c in (4, 5, 6):
     L.obj("Coin", c, 20)
+L.obj("LevelExit", 5, 26, "Exit", w=2, h=1)
 
 root = output_root(__doc__)
 L.write(os.path.join(root, "assets", "scenes", "Level2.tmj"))

@@ -1,8 +1,8 @@
 # The second floor's walkthrough plan (tools/walkthroughs/author.py): cells as in tools/maps/level2.py.
-# The floor has no way out yet, so the walk ends in the supervisor's office at its far end.
+# The walk ends through the lift hatch in the supervisor's office and the level-end screen.
 TITLE = "Level2: the loading hall, the conveyor gallery, the save station, the cold store, the office"
 START = "Level2"
-ENDS_IN = "Level2"
+ENDS_IN = "Level3"
 PLAN = [
     ("wait", 5), ("tap", 760, 560),  # one joystick and the fire button
     ("wait", 20), ("fire", True),    # aim assist turns the gun on whatever comes
@@ -14,5 +14,8 @@ PLAN = [
     ("wait", 240),                   # its guards come and fall
     ("go", 22, 21), ("go", 15, 21),  # to the office's corridor
     ("go", 8, 21), ("go", 5, 22),    # the office
-    ("wait", 60),
+    ("go", 5, 25), ("key", "Down", 30),  # the lift hatch
+    ("wait", 500),                   # the level-end screen counts stars, coins, kills, deaths
+    ("key", "Space", 2),             # and its continue leads down to the laboratories
+    ("scene", "Level3"),
 ]

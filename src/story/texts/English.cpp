@@ -81,6 +81,8 @@ const LanguageTexts& Texts::English() {
       .SaveGame = "SAVE GAME",
       .Loading = "LOADING",
       .NotEnoughCoins = "NOT ENOUGH COINS",
+      // the notice on a floor still being built
+      .PlaceholderFloor = "FLOOR UNDER CONSTRUCTION\nThe story goes on here in a later version",
       // the level-end screen
       .EndLevelEarned = "COINS EARNED",
       .EndLevelPurse = "YOUR COINS",

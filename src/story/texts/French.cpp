@@ -81,6 +81,8 @@ const LanguageTexts& Texts::French() {
       .SaveGame = "PARTIE SAUVEGARDÉE",
       .Loading = "CHARGEMENT",
       .NotEnoughCoins = "PAS ASSEZ DE PIÈCES",
+      // the notice on a floor still being built
+      .PlaceholderFloor = "ÉTAGE EN CONSTRUCTION\nL’histoire continue ici dans une prochaine version",
       // the level-end screen
       .EndLevelEarned = "PIÈCES GAGNÉES",
       .EndLevelPurse = "VOS PIÈCES",

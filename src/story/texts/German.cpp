@@ -81,6 +81,8 @@ const LanguageTexts& Texts::German() {
       .SaveGame = "SPIEL GESPEICHERT",
       .Loading = "WIRD GELADEN",
       .NotEnoughCoins = "NICHT GENUG MÜNZEN",
+      // the notice on a floor still being built
+      .PlaceholderFloor = "STOCKWERK IM BAU\nDie Geschichte geht hier in einer späteren Version weiter",
       // the level-end screen
       .EndLevelEarned = "VERDIENTE MÜNZEN",
       .EndLevelPurse = "DEINE MÜNZEN",

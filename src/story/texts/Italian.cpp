@@ -81,6 +81,8 @@ const LanguageTexts& Texts::Italian() {
       .SaveGame = "PARTITA SALVATA",
       .Loading = "CARICAMENTO",
       .NotEnoughCoins = "MONETE INSUFFICIENTI",
+      // the notice on a floor still being built
+      .PlaceholderFloor = "PIANO IN COSTRUZIONE\nLa storia continua qui in una prossima versione",
       // the level-end screen
       .EndLevelEarned = "MONETE GUADAGNATE",
       .EndLevelPurse = "LE TUE MONETE",

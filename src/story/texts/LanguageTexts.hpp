@@ -44,6 +44,8 @@ struct LanguageTexts {
   std::string_view SaveGame, Loading;
   /// The floating text of a purchase refused for want of coins.
   std::string_view NotEnoughCoins;
+  /// The notice on a floor that is still being built.
+  std::string_view PlaceholderFloor;
   /// The level-end screen's own captions: the coins it earned, the purse, the continue,
   /// next-arena and restart buttons, and the advert bonus button.
   std::string_view EndLevelEarned, EndLevelPurse, EndLevelContinue, EndLevelNextArena,

@@ -81,6 +81,8 @@ const LanguageTexts& Texts::Spanish() {
       .SaveGame = "PARTIDA GUARDADA",
       .Loading = "CARGANDO",
       .NotEnoughCoins = "MONEDAS INSUFICIENTES",
+      // the notice on a floor still being built
+      .PlaceholderFloor = "PLANTA EN CONSTRUCCIÓN\nLa historia continúa aquí en una próxima versión",
       // the level-end screen
       .EndLevelEarned = "MONEDAS GANADAS",
       .EndLevelPurse = "TUS MONEDAS",
