@@ -104,8 +104,8 @@ first_zombie = L.obj("Zombie2L", 26, 11, "FirstZombie", props={"Ai_Zombie.Zombie
 reveal = L.obj("camera/FollowCameraZombieIntro", 22, 7.5, "FirstZombieReveal", w=1, h=12,
                props={"FollowCameraZombieIntro.Zombie": Ref(first_zombie)})
 L.obj("pickups/HealingStation", 24, 4)
-# What the first zombie was feeding on: a woman from the labs, in her own blood.
-L.obj("story/DonnaMorta", 27.5, 11, "DeadWoman")
+# What the zombie in the far corner is feeding on: a woman from the labs, in her own blood.
+L.obj("story/DonnaMorta", 33.5, 12, "DeadWoman")
 power_coins = [L.obj("Coin", c, 7) for c in (30, 31, 32)]
 
 # C: saws in their slots and a patrolling droid, south of the way along the north wall.
