@@ -173,7 +173,22 @@ const LanguageTexts& Texts::French() {
           // the giant plant dead (player)
           .PiantaD = {},
           // the final boss met, in his robot (player, boss)
-          .PrimoI = {},
+          .PrimoI = {
+              "Enfin, je t'ai trouvé",
+              "Ha Ha Ha",
+              "Espèce d'abruti, je vais te détruire",
+              "Je vais te réduire en miettes... pas d'échappatoire",
+              "Face à mon Robot",
+              "Tu as tué tout le monde",
+              "Tu as détruit le laboratoire",
+              "et tu as tout fait pour m'arrêter",
+              "avec ces droïdes que tu as lancés à mes trousses",
+              "Maintenant, ça suffit",
+              "c'est la fin pour toi !",
+              "Ha Ha Ha",
+              "C'est ce qu'on va voir",
+              "Maintenant, montre-moi ce que tu vaux !!",
+          },
           // the final boss out of his robot (boss, player)
           .FinalBossEENd = {},
           // the final boss caught on foot (boss)

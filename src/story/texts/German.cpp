@@ -173,7 +173,22 @@ const LanguageTexts& Texts::German() {
           // the giant plant dead (player)
           .PiantaD = {},
           // the final boss met, in his robot (player, boss)
-          .PrimoI = {},
+          .PrimoI = {
+              "Endlich habe ich dich gefunden",
+              "Ha Ha Ha",
+              "Du dämlicher Trottel, ich werde dich vernichten",
+              "Ich reiße dich in Stücke... es gibt kein Entkommen",
+              "Nicht vor meinem Roboter",
+              "Du hast alle umgebracht",
+              "Du hast das Labor zerstört",
+              "und alles versucht, um mich aufzuhalten",
+              "mit diesen Droiden, die du auf mich gehetzt hast",
+              "Jetzt reicht's",
+              "das ist dein Ende!",
+              "Ha Ha Ha",
+              "Das werden wir sehen",
+              "Jetzt zeig mir, was du draufhast!!",
+          },
           // the final boss out of his robot (boss, player)
           .FinalBossEENd = {},
           // the final boss caught on foot (boss)

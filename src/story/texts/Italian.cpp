@@ -173,7 +173,22 @@ const LanguageTexts& Texts::Italian() {
           // the giant plant dead (player)
           .PiantaD = {},
           // the final boss met, in his robot (player, boss)
-          .PrimoI = {},
+          .PrimoI = {
+              "Finalmente ti ho trovato",
+              "Ah Ah Ah",
+              "Stupido zoticone, ti distruggerò",
+              "Ti farò a pezzi... non hai scampo",
+              "Contro il mio Robot",
+              "Hai ucciso tutti",
+              "Hai distrutto il laboratorio",
+              "e hai tentato in ogni modo di fermarmi",
+              "con quei droidi che mi hai mandato contro",
+              "Ora basta",
+              "per te è finita!",
+              "Ah Ah Ah",
+              "Staremo a vedere",
+              "Ora mostrami quanto vali!!",
+          },
           // the final boss out of his robot (boss, player)
           .FinalBossEENd = {},
           // the final boss caught on foot (boss)

@@ -173,7 +173,22 @@ const LanguageTexts& Texts::Spanish() {
           // the giant plant dead (player)
           .PiantaD = {},
           // the final boss met, in his robot (player, boss)
-          .PrimoI = {},
+          .PrimoI = {
+              "Por fin te encuentro",
+              "Ja Ja Ja",
+              "Estúpido patán, voy a destruirte",
+              "Te haré pedazos... no hay escapatoria",
+              "Contra mi Robot",
+              "Has matado a todos",
+              "Has destruido el laboratorio",
+              "y has intentado detenerme por todos los medios",
+              "con esos droides que mandaste a por mí",
+              "Ya basta",
+              "¡se acabó para ti!",
+              "Ja Ja Ja",
+              "Ya veremos",
+              "¡¡Ahora demuéstrame lo que vales!!",
+          },
           // the final boss out of his robot (boss, player)
           .FinalBossEENd = {},
           // the final boss caught on foot (boss)
