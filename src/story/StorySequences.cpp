@@ -94,14 +94,14 @@ constexpr StoryStep kPrimoI[] = {
 };
 constexpr StoryStep kPrimoIEnd[] = {Call(kFinalBoss, "AvviaImpatto")};
 
-// FINAL-BOSS-END: 23 lines, boss and player.
+// The Director out of his wrecked robot tells the player why, then walks off to his ship.
 constexpr StoryStep kFinalEnd[] = {
-    Say(Boss, V()),        Say(Boss, V(1.5f)),    Say(Boss, V(1.5f)),   Say(Boss, V(1.5f)),
-    Say(Boss, V(1.5f)),    Say(Boss, V(1.5f)),    Say(Boss, V(1.5f)),   Say(Boss, V(1.5f)),
-    Say(Boss, V(1.5f)),    Say(Boss, V(1.5f)),    Say(Boss, V(1.5f)),   Say(Boss, V(1.5f)),
-    Say(Boss, V(1.5f)),    Say(Boss, V(1.5f)),    Say(Boss, V(1.5f)),   Say(Boss, V(1.5f)),
-    Say(Boss, V(1.5f)),    Say(Boss, V(1.5f)),    Say(Boss, V(0.5f)),   Say(Boss, V(0.5f)),
-    Say(Boss, V()),        Say(Boss, V()),        Say(Boss, V(1.5f)),
+    Say(Boss, V()),       Say(Player, V(1.5f)), Say(Boss, V(1.5f)), Say(Boss, V(1.5f)),
+    Say(Boss, V()),       Say(Boss, V(1.5f)),   Say(Boss, V(1.5f)), Say(Boss, V(1.5f)),
+    Say(Player, V(1.5f)), Say(Boss, V(1.5f)),   Say(Boss, V(1.5f)), Say(Boss, V(1.5f)),
+    Say(Player, V(1.5f)), Say(Boss, V(1.5f)),   Say(Boss, V(1.5f)), Say(Player, V(1.5f)),
+    Say(Boss, V(0.5f)),   Say(Boss, V(1.5f)),   Say(Boss, V(1.5f)), Say(Player, V(0.5f)),
+    Say(Boss, V()),       Say(Boss, V(1.5f)),   Say(Boss, V(1.5f)),
 };
 constexpr StoryStep kFinalEndEnd[] = {Call(kFinalBoss, "Riattiva")};
 constexpr StoryStep kUltimo[] = {Do(StoryHook::ClearPlayer), Say(Boss, V(0.5f)),

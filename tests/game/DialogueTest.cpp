@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/data/ComponentInfo.hpp"
@@ -10,6 +11,7 @@
 #include "story/DialogueManager.hpp"
 #include "story/Localization_System.hpp"
 #include "story/PlayerDialogue.hpp"
+#include "story/StorySequences.hpp"
 #include "story/texts/Texts.hpp"
 #include "support/GameFixture.hpp"
 
@@ -172,6 +174,69 @@ TEST_F(DialogueTest, SequencesWaitTheBaseWaitPlusEachLinesExtraAndTurnIdleRemark
       EXPECT_EQ(player->Donna, c.donna) << what;
     }
   }
+}
+
+// The Director's speech after his robot falls: the lines the story fixes keep their waits
+// (his life at the station, the retort and the line before it, the second laugh), every other
+// line stays the base wait plus 1.5 s, and at the end only his last line is left on screen.
+TEST_F(DialogueTest, TheDirectorsEndingKeepsTheFixedLinesOnTheirWaits) {
+  const auto& lines = Texts::English().Story.FinalBossEENd;
+  store().SetFloat("VelocitàSottotitoli", 0);  // base wait 1.5 s
+  Ready();
+  dm->TimerIdleDialogue = 1000;
+  ASSERT_TRUE(dm->CallOp("FinalBossEnd"));
+  struct Shown {
+    std::string text;
+    bool boss;
+    double seconds = 0;  // until the next line
+  };
+  std::vector<Shown> shown{{dm->DialogueFinalBoss, true}};
+  std::string boss = dm->DialogueFinalBoss, player = dm->DialoguePlayer;
+  int since = 0;
+  for (int frame = 1; frame < 60 * 90 && shown.size() < lines.size() + 1; ++frame) {
+    Step();
+    for (auto [slot, last, isBoss] : {std::tuple{&dm->DialogueFinalBoss, &boss, true},
+                                      std::tuple{&dm->DialoguePlayer, &player, false}}) {
+      if (*slot == *last) continue;
+      *last = *slot;
+      if (slot->empty()) continue;
+      shown.back().seconds = (frame - since) / 60.0;
+      shown.push_back({*slot, isBoss});
+      since = frame;
+    }
+    if (shown.size() == lines.size() && frame - since > 60 * 5) break;
+  }
+  ASSERT_EQ(shown.size(), lines.size());
+  auto at = [&](std::string_view text, int nth = 0) {
+    for (size_t i = 0; i < shown.size(); ++i)
+      if (shown[i].text == text && nth-- == 0) return i;
+    ADD_FAILURE() << "never shown: " << text;
+    return size_t{0};
+  };
+  const size_t life = at("I've worked at this station my whole life");
+  const size_t retort = at("if only you could!");
+  const size_t laugh = at("Ha Ha Ha", 1);
+  std::vector<double> want(shown.size(), 3.0);
+  want[0] = want[life] = want[retort] = 1.5;
+  want[laugh] = want[retort - 1] = 2.0;
+  for (size_t i = 0; i + 1 < shown.size(); ++i)
+    EXPECT_NEAR(shown[i].seconds, want[i], 1.5 / 60) << i << ": " << shown[i].text;
+  for (size_t i : {life, retort, laugh, at("Ha Ha Ha")}) EXPECT_TRUE(shown[i].boss) << i;
+  EXPECT_TRUE(dm->DialoguePlayer.empty());
+  EXPECT_EQ(dm->DialogueFinalBoss, lines.back()) << "he walks off with his last word showing";
+}
+
+// A story line fits two subtitle rows above its speaker in every language (the intro's
+// narration runs across the whole screen instead).
+TEST_F(DialogueTest, EveryStoryLineFitsTwoSubtitleRows) {
+  for (int language = 0; language < Texts::kLanguages; ++language)
+    for (const StorySequence& s : StorySequences::All())
+      if (s.routine != "Intro")
+        for (std::string_view line : s.lines(Texts::For(language).Story)) {
+          const auto letters =
+              std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+          EXPECT_LE(letters, 70) << "language " << language << ", " << s.routine << ": " << line;
+        }
 }
 
 // Every text the screens copy is filled in every language; only the speaker slots (empty until
