@@ -224,9 +224,15 @@ const LanguageTexts& Texts::English() {
               "Goodbye, you Stupid Oaf",
           },
           // the final boss caught on foot (boss)
-          .Ultimo = {},
+          .Ultimo = {
+              "Still on my heels? How tiresome",
+              "Too late! I leave you the station... and my creatures",
+          },
           // the final boss escapes (player)
-          .UltimoPlayer = {},
+          .UltimoPlayer = {
+              "No! He's getting away...",
+              "This isn't over",
+          },
           // the doctor met for the first time (doctor, player)
           .Dottore1 = {},
           // the doctor hurrying the player: variants of 4, 2, 3 and 2 lines

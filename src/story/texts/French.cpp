@@ -216,9 +216,15 @@ const LanguageTexts& Texts::French() {
               "Adieu, espèce d'abruti",
           },
           // the final boss caught on foot (boss)
-          .Ultimo = {},
+          .Ultimo = {
+              "Encore à mes trousses ? Quelle plaie",
+              "Trop tard ! Je te laisse la station... et mes créatures",
+          },
           // the final boss escapes (player)
-          .UltimoPlayer = {},
+          .UltimoPlayer = {
+              "Non ! Il s'échappe...",
+              "Ce n'est pas fini",
+          },
           // the doctor met for the first time (doctor, player)
           .Dottore1 = {},
           // the doctor hurrying the player: variants of 4, 2, 3 and 2 lines

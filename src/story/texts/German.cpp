@@ -216,9 +216,15 @@ const LanguageTexts& Texts::German() {
               "Leb wohl, du dämlicher Trottel",
           },
           // the final boss caught on foot (boss)
-          .Ultimo = {},
+          .Ultimo = {
+              "Immer noch auf meinen Fersen? Wie lästig",
+              "Zu spät! Ich überlasse dir die Station... und meine Kreaturen",
+          },
           // the final boss escapes (player)
-          .UltimoPlayer = {},
+          .UltimoPlayer = {
+              "Nein! Er entkommt...",
+              "Das ist noch nicht vorbei",
+          },
           // the doctor met for the first time (doctor, player)
           .Dottore1 = {},
           // the doctor hurrying the player: variants of 4, 2, 3 and 2 lines

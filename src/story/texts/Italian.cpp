@@ -216,9 +216,15 @@ const LanguageTexts& Texts::Italian() {
               "Addio, stupido zoticone",
           },
           // the final boss caught on foot (boss)
-          .Ultimo = {},
+          .Ultimo = {
+              "Ancora alle mie calcagna? Che seccatura",
+              "Troppo tardi! Ti lascio la stazione... e le mie creature",
+          },
           // the final boss escapes (player)
-          .UltimoPlayer = {},
+          .UltimoPlayer = {
+              "No! Sta scappando...",
+              "Non finisce qui",
+          },
           // the doctor met for the first time (doctor, player)
           .Dottore1 = {},
           // the doctor hurrying the player: variants of 4, 2, 3 and 2 lines

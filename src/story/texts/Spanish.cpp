@@ -216,9 +216,15 @@ const LanguageTexts& Texts::Spanish() {
               "Adiós, estúpido patán",
           },
           // the final boss caught on foot (boss)
-          .Ultimo = {},
+          .Ultimo = {
+              "¿Todavía pisándome los talones? Qué pesadez",
+              "¡Demasiado tarde! Te dejo la estación... y a mis criaturas",
+          },
           // the final boss escapes (player)
-          .UltimoPlayer = {},
+          .UltimoPlayer = {
+              "¡No! Se escapa...",
+              "Esto no ha terminado",
+          },
           // the doctor met for the first time (doctor, player)
           .Dottore1 = {},
           // the doctor hurrying the player: variants of 4, 2, 3 and 2 lines
