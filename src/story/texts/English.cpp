@@ -140,7 +140,11 @@ const LanguageTexts& Texts::English() {
               "I'd better keep my eyes open",
           },
           // floor 1: the first zombie seen (player)
-          .Zombi1 = {},
+          .Zombi1 = {
+              "...",
+              "What the hell is that?",
+              "That used to be a person... not anymore",
+          },
           // the dead woman (player)
           .DonnaMortaT = {
               "She didn't make it...",
@@ -167,15 +171,34 @@ const LanguageTexts& Texts::English() {
           // the octopus boss defeated (player)
           .OctoEnd = {},
           // a horde beaten (player)
-          .Orda = {},
+          .Orda = {
+              "...",
+              "Is that all of them?",
+              "Good. Now for that key",
+          },
           // a horde beaten on floor 8 (player)
-          .OrdaLvl8 = {},
+          .OrdaLvl8 = {
+              "...",
+              "Even the garden is crawling with them",
+              "That key had better be worth it",
+          },
           // the second horde beaten on floor 8 (player)
-          .OrdaLvl8_2 = {},
+          .OrdaLvl8_2 = {
+              "They keep coming",
+              "And I keep putting them down",
+          },
           // a zone: time to gear up (player)
-          .Equip = {},
+          .Equip = {
+              "Hold on",
+              "I'd better gear up",
+              "Something tells me I'll need it",
+          },
           // a zone: the greenhouse (player)
-          .SerraD = {},
+          .SerraD = {
+              "So this is the greenhouse...",
+              "These plants are huge",
+              "Whatever leaked from the lab got in here too",
+          },
           // the giant plant wakes (player)
           .Pianta = {},
           // the giant plant dead (player)

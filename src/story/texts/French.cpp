@@ -132,7 +132,11 @@ const LanguageTexts& Texts::French() {
               "Je ferais mieux de rester sur mes gardes",
           },
           // floor 1: the first zombie seen (player)
-          .Zombi1 = {},
+          .Zombi1 = {
+              "...",
+              "C'est quoi, ce truc ?",
+              "C'était un être humain... plus maintenant",
+          },
           // the dead woman (player)
           .DonnaMortaT = {
               "Elle n'a pas survécu...",
@@ -159,15 +163,34 @@ const LanguageTexts& Texts::French() {
           // the octopus boss defeated (player)
           .OctoEnd = {},
           // a horde beaten (player)
-          .Orda = {},
+          .Orda = {
+              "...",
+              "Ils y sont tous passés ?",
+              "Bien. Maintenant, cette clé",
+          },
           // a horde beaten on floor 8 (player)
-          .OrdaLvl8 = {},
+          .OrdaLvl8 = {
+              "...",
+              "Même le jardin en grouille",
+              "Cette clé a intérêt à en valoir la peine",
+          },
           // the second horde beaten on floor 8 (player)
-          .OrdaLvl8_2 = {},
+          .OrdaLvl8_2 = {
+              "Ils n'arrêtent pas de venir",
+              "Et moi, je n'arrête pas de les abattre",
+          },
           // a zone: time to gear up (player)
-          .Equip = {},
+          .Equip = {
+              "Une seconde",
+              "Je ferais mieux de m'équiper",
+              "Quelque chose me dit que je vais en avoir besoin",
+          },
           // a zone: the greenhouse (player)
-          .SerraD = {},
+          .SerraD = {
+              "Voilà donc la serre...",
+              "Ces plantes sont énormes",
+              "Ce qui s'est échappé du labo est arrivé jusqu'ici",
+          },
           // the giant plant wakes (player)
           .Pianta = {},
           // the giant plant dead (player)

@@ -132,7 +132,11 @@ const LanguageTexts& Texts::German() {
               "Ich halte besser die Augen offen",
           },
           // floor 1: the first zombie seen (player)
-          .Zombi1 = {},
+          .Zombi1 = {
+              "...",
+              "Was zum Teufel ist das?",
+              "Das war mal ein Mensch... jetzt nicht mehr",
+          },
           // the dead woman (player)
           .DonnaMortaT = {
               "Sie hat es nicht geschafft...",
@@ -159,15 +163,34 @@ const LanguageTexts& Texts::German() {
           // the octopus boss defeated (player)
           .OctoEnd = {},
           // a horde beaten (player)
-          .Orda = {},
+          .Orda = {
+              "...",
+              "War das alles?",
+              "Gut. Jetzt der Schlüssel",
+          },
           // a horde beaten on floor 8 (player)
-          .OrdaLvl8 = {},
+          .OrdaLvl8 = {
+              "...",
+              "Sogar der Garten wimmelt von ihnen",
+              "Der Schlüssel sollte das besser wert sein",
+          },
           // the second horde beaten on floor 8 (player)
-          .OrdaLvl8_2 = {},
+          .OrdaLvl8_2 = {
+              "Sie kommen immer wieder",
+              "Und ich lege sie immer wieder um",
+          },
           // a zone: time to gear up (player)
-          .Equip = {},
+          .Equip = {
+              "Moment",
+              "Ich rüste mich besser aus",
+              "Irgendwas sagt mir, dass ich das brauchen werde",
+          },
           // a zone: the greenhouse (player)
-          .SerraD = {},
+          .SerraD = {
+              "Das ist also das Gewächshaus...",
+              "Diese Pflanzen sind riesig",
+              "Was auch immer aus dem Labor kam, ist bis hierher gelangt",
+          },
           // the giant plant wakes (player)
           .Pianta = {},
           // the giant plant dead (player)

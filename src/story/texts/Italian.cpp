@@ -132,7 +132,11 @@ const LanguageTexts& Texts::Italian() {
               "Meglio tenere gli occhi aperti",
           },
           // floor 1: the first zombie seen (player)
-          .Zombi1 = {},
+          .Zombi1 = {
+              "...",
+              "Che diavolo è quella cosa?",
+              "Un tempo era una persona... ora non più",
+          },
           // the dead woman (player)
           .DonnaMortaT = {
               "Non ce l'ha fatta...",
@@ -159,15 +163,34 @@ const LanguageTexts& Texts::Italian() {
           // the octopus boss defeated (player)
           .OctoEnd = {},
           // a horde beaten (player)
-          .Orda = {},
+          .Orda = {
+              "...",
+              "Erano tutti?",
+              "Bene. Ora la chiave",
+          },
           // a horde beaten on floor 8 (player)
-          .OrdaLvl8 = {},
+          .OrdaLvl8 = {
+              "...",
+              "Anche il giardino ne è pieno",
+              "Spero che quella chiave ne valga la pena",
+          },
           // the second horde beaten on floor 8 (player)
-          .OrdaLvl8_2 = {},
+          .OrdaLvl8_2 = {
+              "Continuano ad arrivare",
+              "E io continuo ad abbatterli",
+          },
           // a zone: time to gear up (player)
-          .Equip = {},
+          .Equip = {
+              "Un attimo",
+              "Meglio equipaggiarsi per bene",
+              "Qualcosa mi dice che ne avrò bisogno",
+          },
           // a zone: the greenhouse (player)
-          .SerraD = {},
+          .SerraD = {
+              "Quindi questa è la serra...",
+              "Queste piante sono enormi",
+              "Quello che è uscito dal laboratorio è arrivato fin qui",
+          },
           // the giant plant wakes (player)
           .Pianta = {},
           // the giant plant dead (player)

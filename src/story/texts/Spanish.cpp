@@ -132,7 +132,11 @@ const LanguageTexts& Texts::Spanish() {
               "Será mejor que tenga los ojos bien abiertos",
           },
           // floor 1: the first zombie seen (player)
-          .Zombi1 = {},
+          .Zombi1 = {
+              "...",
+              "¿Qué demonios es eso?",
+              "Antes era una persona... ya no",
+          },
           // the dead woman (player)
           .DonnaMortaT = {
               "No lo ha conseguido...",
@@ -159,15 +163,34 @@ const LanguageTexts& Texts::Spanish() {
           // the octopus boss defeated (player)
           .OctoEnd = {},
           // a horde beaten (player)
-          .Orda = {},
+          .Orda = {
+              "...",
+              "¿Eran todos?",
+              "Bien. Ahora, esa llave",
+          },
           // a horde beaten on floor 8 (player)
-          .OrdaLvl8 = {},
+          .OrdaLvl8 = {
+              "...",
+              "Hasta el jardín está plagado de ellos",
+              "Más vale que esa llave merezca la pena",
+          },
           // the second horde beaten on floor 8 (player)
-          .OrdaLvl8_2 = {},
+          .OrdaLvl8_2 = {
+              "No dejan de venir",
+              "Y yo no dejo de tumbarlos",
+          },
           // a zone: time to gear up (player)
-          .Equip = {},
+          .Equip = {
+              "Un momento",
+              "Será mejor que me equipe",
+              "Algo me dice que lo voy a necesitar",
+          },
           // a zone: the greenhouse (player)
-          .SerraD = {},
+          .SerraD = {
+              "Así que este es el invernadero...",
+              "Estas plantas son enormes",
+              "Lo que salió del laboratorio también llegó hasta aquí",
+          },
           // the giant plant wakes (player)
           .Pianta = {},
           // the giant plant dead (player)
