@@ -163,13 +163,35 @@ const LanguageTexts& Texts::English() {
               "I can't lose",
           },
           // the slime boss appears (player)
-          .Boss1 = {},
+          .Boss1 = {
+              "Whoa!",
+              "What is that slime?",
+              "The manholes are sinking... no way out",
+              "Fine. You or me, blob",
+          },
           // the slime boss dead (player; French and German have none)
-          .Boss1Dex = {},
+          .Boss1Dex = {
+              "Is it dead?",
+              "Nothing left but a puddle of goo",
+              "Good",
+              "What's that noise?",
+              "The manholes are coming back up",
+              "Time to get out of these sewers",
+          },
           // the octopus boss appears (player)
-          .OctoBossone = {},
+          .OctoBossone = {
+              "No...",
+              "So that's the octopus she warned me about",
+              "Look at the size of those tentacles",
+              "Come on up. I'll make sushi out of you",
+          },
           // the octopus boss defeated (player)
-          .OctoEnd = {},
+          .OctoEnd = {
+              "Done",
+              "Back to the deep with you",
+              "She wasn't exaggerating about that thing",
+              "Let's find a way out of this hangar",
+          },
           // a horde beaten (player)
           .Orda = {
               "...",
@@ -200,9 +222,17 @@ const LanguageTexts& Texts::English() {
               "Whatever leaked from the lab got in here too",
           },
           // the giant plant wakes (player)
-          .Pianta = {},
+          .Pianta = {
+              "What the...",
+              "It's moving!",
+              "So that's the plant he was talking about",
+              "Time for some weeding",
+          },
           // the giant plant dead (player)
-          .PiantaD = {},
+          .PiantaD = {
+              "Weeding done",
+              "Let's grab the key and go",
+          },
           // the final boss met, in his robot (player, boss)
           .PrimoI = {
               "Finally I found you",

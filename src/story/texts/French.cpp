@@ -155,13 +155,28 @@ const LanguageTexts& Texts::French() {
               "Je ne peux pas perdre",
           },
           // the slime boss appears (player)
-          .Boss1 = {},
+          .Boss1 = {
+              "Quoi ?!",
+              "Qu'est-ce que c'est que cette bouillie ?",
+              "Les plaques d'égout s'enfoncent... plus d'issue",
+              "Très bien. C'est toi ou moi, tas de gelée",
+          },
           // the slime boss dead (player; French and German have none)
           .Boss1Dex = {},
           // the octopus boss appears (player)
-          .OctoBossone = {},
+          .OctoBossone = {
+              "Non...",
+              "Alors c'est ça, la pieuvre dont elle m'a parlé",
+              "Regarde-moi la taille de ces tentacules",
+              "Allez, sors de là. Tu vas finir en sushi",
+          },
           // the octopus boss defeated (player)
-          .OctoEnd = {},
+          .OctoEnd = {
+              "C'est fait",
+              "Retourne donc dans les abysses",
+              "Elle n'exagérait vraiment pas",
+              "Trouvons un moyen de sortir de ce hangar",
+          },
           // a horde beaten (player)
           .Orda = {
               "...",
@@ -192,9 +207,17 @@ const LanguageTexts& Texts::French() {
               "Ce qui s'est échappé du labo est arrivé jusqu'ici",
           },
           // the giant plant wakes (player)
-          .Pianta = {},
+          .Pianta = {
+              "Mais qu'est-ce que...",
+              "Elle bouge !",
+              "C'est donc ça, la plante dont il parlait",
+              "L'heure du désherbage a sonné",
+          },
           // the giant plant dead (player)
-          .PiantaD = {},
+          .PiantaD = {
+              "Désherbage terminé",
+              "On prend la clé et on file",
+          },
           // the final boss met, in his robot (player, boss)
           .PrimoI = {
               "Enfin, je t'ai trouvé",

@@ -155,13 +155,28 @@ const LanguageTexts& Texts::German() {
               "Ich kann nicht verlieren",
           },
           // the slime boss appears (player)
-          .Boss1 = {},
+          .Boss1 = {
+              "Was?!",
+              "Was ist das für ein Schleim?",
+              "Die Gullydeckel sinken ab... kein Ausweg",
+              "Na gut. Du oder ich, Glibber",
+          },
           // the slime boss dead (player; French and German have none)
           .Boss1Dex = {},
           // the octopus boss appears (player)
-          .OctoBossone = {},
+          .OctoBossone = {
+              "Nein...",
+              "Das ist also der Krake, vor dem sie mich gewarnt hat",
+              "Sieh dir diese Tentakel an",
+              "Komm nur hoch. Aus dir mach ich Sushi",
+          },
           // the octopus boss defeated (player)
-          .OctoEnd = {},
+          .OctoEnd = {
+              "Erledigt",
+              "Zurück in die Tiefe mit dir",
+              "Sie hat wirklich nicht übertrieben",
+              "Suchen wir einen Weg aus diesem Hangar",
+          },
           // a horde beaten (player)
           .Orda = {
               "...",
@@ -192,9 +207,17 @@ const LanguageTexts& Texts::German() {
               "Was auch immer aus dem Labor kam, ist bis hierher gelangt",
           },
           // the giant plant wakes (player)
-          .Pianta = {},
+          .Pianta = {
+              "Was zum...",
+              "Das Ding bewegt sich!",
+              "Das ist also die Pflanze, von der er gesprochen hat",
+              "Zeit zum Unkrautjäten",
+          },
           // the giant plant dead (player)
-          .PiantaD = {},
+          .PiantaD = {
+              "Unkraut vernichtet",
+              "Schlüssel holen und nichts wie weg",
+          },
           // the final boss met, in his robot (player, boss)
           .PrimoI = {
               "Endlich habe ich dich gefunden",

@@ -155,13 +155,35 @@ const LanguageTexts& Texts::Italian() {
               "Non posso perdere",
           },
           // the slime boss appears (player)
-          .Boss1 = {},
+          .Boss1 = {
+              "Cosa?!",
+              "Cos'è quella melma?",
+              "I tombini si abbassano... niente via d'uscita",
+              "E va bene. O tu o io, poltiglia",
+          },
           // the slime boss dead (player; French and German have none)
-          .Boss1Dex = {},
+          .Boss1Dex = {
+              "È finita?",
+              "Ne resta solo una pozza di melma",
+              "Bene",
+              "Cos'è questo rumore?",
+              "I tombini stanno risalendo",
+              "È ora di uscire da queste fogne",
+          },
           // the octopus boss appears (player)
-          .OctoBossone = {},
+          .OctoBossone = {
+              "No...",
+              "Quindi è questa la piovra di cui mi ha parlato",
+              "Guarda che razza di tentacoli",
+              "Vieni su. Ti riduco in sushi",
+          },
           // the octopus boss defeated (player)
-          .OctoEnd = {},
+          .OctoEnd = {
+              "Fatto",
+              "Torna negli abissi",
+              "Aveva ragione lei, era un mostro",
+              "Troviamo un'uscita da questo hangar",
+          },
           // a horde beaten (player)
           .Orda = {
               "...",
@@ -192,9 +214,17 @@ const LanguageTexts& Texts::Italian() {
               "Quello che è uscito dal laboratorio è arrivato fin qui",
           },
           // the giant plant wakes (player)
-          .Pianta = {},
+          .Pianta = {
+              "Ma che...",
+              "Si muove!",
+              "Quindi è questa la pianta di cui parlava",
+              "È ora di estirpare le erbacce",
+          },
           // the giant plant dead (player)
-          .PiantaD = {},
+          .PiantaD = {
+              "Erbacce estirpate",
+              "Prendiamo la chiave e andiamo",
+          },
           // the final boss met, in his robot (player, boss)
           .PrimoI = {
               "Finalmente ti ho trovato",

@@ -155,13 +155,35 @@ const LanguageTexts& Texts::Spanish() {
               "No puedo perder",
           },
           // the slime boss appears (player)
-          .Boss1 = {},
+          .Boss1 = {
+              "¡¿Qué?!",
+              "¿Qué es esa masa viscosa?",
+              "Las tapas de alcantarilla se hunden... no hay salida",
+              "Muy bien. O tú o yo, bicho baboso",
+          },
           // the slime boss dead (player; French and German have none)
-          .Boss1Dex = {},
+          .Boss1Dex = {
+              "¿Ha muerto?",
+              "Solo queda un charco de baba",
+              "Bien",
+              "¿Qué es ese ruido?",
+              "Las tapas de alcantarilla vuelven a subir",
+              "Es hora de salir de estas cloacas",
+          },
           // the octopus boss appears (player)
-          .OctoBossone = {},
+          .OctoBossone = {
+              "No...",
+              "Así que este es el pulpo del que me avisó",
+              "Mira el tamaño de esos tentáculos",
+              "Sube, que te voy a hacer sushi",
+          },
           // the octopus boss defeated (player)
-          .OctoEnd = {},
+          .OctoEnd = {
+              "Listo",
+              "Vuelve a las profundidades",
+              "No exageraba nada con ese bicho",
+              "Busquemos una salida de este hangar",
+          },
           // a horde beaten (player)
           .Orda = {
               "...",
@@ -192,9 +214,17 @@ const LanguageTexts& Texts::Spanish() {
               "Lo que salió del laboratorio también llegó hasta aquí",
           },
           // the giant plant wakes (player)
-          .Pianta = {},
+          .Pianta = {
+              "Pero qué...",
+              "¡Se mueve!",
+              "Así que esta es la planta de la que hablaba",
+              "Hora de quitar las malas hierbas",
+          },
           // the giant plant dead (player)
-          .PiantaD = {},
+          .PiantaD = {
+              "Se acabaron las malas hierbas",
+              "Ahora, la llave. Vámonos",
+          },
           // the final boss met, in his robot (player, boss)
           .PrimoI = {
               "Por fin te encuentro",
