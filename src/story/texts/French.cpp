@@ -124,7 +124,15 @@ const LanguageTexts& Texts::French() {
       }},
       .Story = {
           // the intro: the narrator over the pictures
-          .Intro = {},
+          .Intro = {
+              "DANS UN FUTUR DYSTOPIQUE",
+              "Une station spatiale servant de laboratoire pour la recherche de matériaux extraterrestres a lancé un signal de détresse",
+              "intercepté par une équipe spéciale en mission dans la galaxie",
+              "un éclaireur a aussitôt été envoyé sur la planète ZERO",
+              "pour tenter de comprendre la raison de ce signal de détresse",
+              "Sans savoir ce qui se cachait dans cette base",
+              "À 5 h 08, l'éclaireur s'est posé sur la planète ZERO",
+          },
           // floor 1: the blood-stained room (player)
           .TestoStanzaInsanguinata = {
               "Que s'est-il passé ici ?",
@@ -274,7 +282,19 @@ const LanguageTexts& Texts::French() {
           // the doctor met for the first time (doctor, player)
           .Dottore1 = {},
           // the doctor hurrying the player: variants of 4, 2, 3 and 2 lines
-          .Dottore2 = {},
+          .Dottore2 = {
+              "Il faut se dépêcher",
+              "Sortons d'ici tout de suite",
+              "Vite !",
+              "Je suis juste derrière",
+              "À ce rythme, on n'y arrivera jamais",
+              "Il faut se dépêcher",
+              "On n'a plus le temps",
+              "Courons !",
+              "On va tout détruire",
+              "Il faut bouger",
+              "Faisons vite",
+          },
           // the doctor on floor 5 (doctor, player)
           .DottoreLV5 = {},
           // the doctor on floor 8 (doctor, player)

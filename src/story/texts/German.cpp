@@ -124,7 +124,15 @@ const LanguageTexts& Texts::German() {
       }},
       .Story = {
           // the intro: the narrator over the pictures
-          .Intro = {},
+          .Intro = {
+              "IN EINER DYSTOPISCHEN ZUKUNFT",
+              "Eine Raumstation, die als Labor für die Suche nach außerirdischem Material diente, sendete einen Notruf",
+              "aufgefangen von einem Spezialteam, das in der Galaxie im Einsatz war",
+              "sofort wurde ein Späher zum Planeten ZERO geschickt",
+              "um den Grund für den Notruf herauszufinden",
+              "Ohne zu ahnen, was sich in dieser Basis verbarg",
+              "Um 5:08 Uhr landete der Späher auf dem Planeten ZERO",
+          },
           // floor 1: the blood-stained room (player)
           .TestoStanzaInsanguinata = {
               "Was ist hier passiert?",
@@ -274,7 +282,19 @@ const LanguageTexts& Texts::German() {
           // the doctor met for the first time (doctor, player)
           .Dottore1 = {},
           // the doctor hurrying the player: variants of 4, 2, 3 and 2 lines
-          .Dottore2 = {},
+          .Dottore2 = {
+              "Wir müssen uns beeilen",
+              "Raus hier, sofort",
+              "Schnell!",
+              "Ich komme ja schon",
+              "In diesem Tempo schaffen wir das nie",
+              "Wir müssen uns beeilen",
+              "Uns läuft die Zeit davon",
+              "Nichts wie los!",
+              "Machen wir alles platt",
+              "Wir müssen weiter",
+              "Machen wir schnell",
+          },
           // the doctor on floor 5 (doctor, player)
           .DottoreLV5 = {},
           // the doctor on floor 8 (doctor, player)

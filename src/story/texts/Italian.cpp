@@ -124,7 +124,15 @@ const LanguageTexts& Texts::Italian() {
       }},
       .Story = {
           // the intro: the narrator over the pictures
-          .Intro = {},
+          .Intro = {
+              "IN UN FUTURO DISTOPICO",
+              "Una stazione spaziale usata come laboratorio per la ricerca di materiale extraterrestre ha lanciato un segnale di soccorso",
+              "intercettato da una squadra speciale impegnata nella galassia",
+              "uno scout è stato inviato subito sul pianeta ZERO",
+              "per cercare di capire il motivo di quella richiesta d'aiuto",
+              "Senza sapere cosa si nascondesse in quella base",
+              "Alle 5:08 lo scout è atterrato sul pianeta ZERO",
+          },
           // floor 1: the blood-stained room (player)
           .TestoStanzaInsanguinata = {
               "Cos'è successo qui?",
@@ -281,7 +289,19 @@ const LanguageTexts& Texts::Italian() {
           // the doctor met for the first time (doctor, player)
           .Dottore1 = {},
           // the doctor hurrying the player: variants of 4, 2, 3 and 2 lines
-          .Dottore2 = {},
+          .Dottore2 = {
+              "Dobbiamo sbrigarci",
+              "Andiamocene subito da qui",
+              "Presto",
+              "Arrivo, sono subito dietro",
+              "Così ci mettiamo una vita",
+              "Dobbiamo sbrigarci",
+              "Non abbiamo più tempo",
+              "Corriamo",
+              "Distruggiamo tutto",
+              "Dobbiamo muoverci",
+              "Facciamo presto",
+          },
           // the doctor on floor 5 (doctor, player)
           .DottoreLV5 = {},
           // the doctor on floor 8 (doctor, player)

@@ -124,7 +124,15 @@ const LanguageTexts& Texts::Spanish() {
       }},
       .Story = {
           // the intro: the narrator over the pictures
-          .Intro = {},
+          .Intro = {
+              "EN UN FUTURO DISTÓPICO",
+              "Una estación espacial usada como laboratorio para la búsqueda de material extraterrestre envió una señal de socorro",
+              "interceptada por un equipo especial destinado en la galaxia",
+              "se envió de inmediato a un explorador al planeta ZERO",
+              "para intentar averiguar el motivo de la señal de socorro",
+              "Sin saber lo que se escondía en aquella base",
+              "A las 5:08 el explorador aterrizó en el planeta ZERO",
+          },
           // floor 1: the blood-stained room (player)
           .TestoStanzaInsanguinata = {
               "¿Qué ha pasado aquí?",
@@ -281,7 +289,19 @@ const LanguageTexts& Texts::Spanish() {
           // the doctor met for the first time (doctor, player)
           .Dottore1 = {},
           // the doctor hurrying the player: variants of 4, 2, 3 and 2 lines
-          .Dottore2 = {},
+          .Dottore2 = {
+              "Tenemos que darnos prisa",
+              "Salgamos de aquí ahora mismo",
+              "¡Rápido!",
+              "Voy justo detrás",
+              "Así no llegaremos nunca",
+              "Tenemos que darnos prisa",
+              "Se nos acaba el tiempo",
+              "¡Corramos!",
+              "Vamos a destrozarlo todo",
+              "Tenemos que movernos",
+              "Acabemos cuanto antes",
+          },
           // the doctor on floor 5 (doctor, player)
           .DottoreLV5 = {},
           // the doctor on floor 8 (doctor, player)
