@@ -223,7 +223,7 @@ const LanguageTexts& Texts::Spanish() {
           },
           // the giant plant wakes (player)
           .Pianta = {
-              "Pero qué...",
+              "¿Pero qué...?",
               "¡Se mueve!",
               "Así que esta es la planta de la que hablaba",
               "Hora de quitar las malas hierbas",
