@@ -110,18 +110,18 @@ constexpr StoryStep kUltimoEnd[] = {Call(kFinalBoss, "Finish")};
 constexpr StoryStep kUltimoPlayer[] = {Say(Player, V(-0.5f)), Say(Player, V(-0.5f))};
 
 // ---- the doctor ---------------------------------------------------------------------------
-// DOCTOR-1: 38 steps, 34 lines and 4 pauses.
+// The first meeting: he tells what the Director did, then comes along.
 constexpr StoryStep kDottore1[] = {
-    Pause(Doctor, V(0.5f)), Say(Doctor, V(0.5f)), Say(Player, V(0.5f)), Say(Doctor, V(0.5f)),
-    Say(Player, V(0.5f)),   Say(Doctor, V(0.5f)), Say(Player, V(0.5f)), Say(Doctor, V(0.5f)),
-    Say(Player, V(0.5f)),   Pause(Doctor, V(0.5f)), Say(Doctor, V(0.5f)), Say(Player, V(0.5f)),
-    Say(Doctor, V(0.5f)),   Say(Player, V(0.5f)), Say(Doctor, V(0.5f)), Say(Player, V(0.5f)),
-    Say(Doctor, V(0.5f)),   Say(Player, V(0.5f)), Pause(Doctor, V(0.5f)), Say(Doctor, V(0.5f)),
-    Say(Player, V(0.5f)),   Say(Doctor, V(0.5f)), Say(Player, V(0.5f)), Say(Doctor, V(0.5f)),
-    Say(Player, V(0.5f)),   Say(Doctor, V(0.5f)), Say(Player, V(0.5f)), Pause(Doctor, V(0.5f)),
-    Say(Doctor, V(0.5f)),   Say(Player, V(0.5f)), Say(Doctor, V(0.5f)), Say(Player, V(0.5f)),
-    Say(Doctor, V(0.5f)),   Say(Player, V(0.5f)), Say(Doctor, V(0.5f)), Say(Player, V(0.5f)),
-    Say(Doctor, V(0.5f)),   Say(Player, V(0.5f)),
+    Pause(Doctor, V(0.5f)), Say(Doctor, V(0.5f)),  Say(Player, V(0.5f)),  Say(Doctor, V(0.5f)),
+    Say(Doctor, V(0.5f)),   Say(Player, V(-0.5f)), Say(Doctor, V(0.5f)),  Say(Player, V(0.5f)),
+    Say(Player, V(0.5f)),   Say(Doctor, V()),      Say(Player, V(-0.5f)), Pause(Player, V(0.5f)),
+    Say(Doctor, V(1)),      Say(Player, V(0.5f)),  Say(Doctor, V(0.5f)),  Say(Player, V()),
+    Say(Doctor, V(0.5f)),   Say(Doctor, V(0.5f)),  Say(Doctor, V(1)),     Say(Player, V(-0.5f)),
+    Say(Doctor, V(1)),      Say(Player, V(0.5f)),  Say(Doctor, V(1)),     Pause(Doctor, V(2.5f)),
+    Say(Doctor, V(0.5f)),   Say(Doctor, V(1)),     Say(Doctor, V(0.5f)),  Say(Doctor, V(1.5f)),
+    Say(Player, V(0.5f)),   Say(Doctor, V(0.5f)),  Say(Doctor, V(0.5f)),  Pause(Doctor, V(0.5f)),
+    Say(Player, V(0.5f)),   Say(Doctor, V(1)),     Say(Doctor, V(0.5f)),  Say(Player, V(0.5f)),
+    Say(Doctor, V(1)),      Say(Player, V(1.5f)),
 };
 constexpr StoryStep kDoctorEnd[] = {Call(kDoctor, "StopDialogueDoc1")};
 
@@ -133,20 +133,24 @@ constexpr StoryStep kLag2[] = {Say(Doctor, V(0.5f)), Say(Doctor, V()), Say(Playe
 constexpr StoryStep kLag3[] = {Say(Doctor, V(0.5f)), Say(Doctor, V())};
 constexpr std::span<const StoryStep> kLagVariants[] = {kLag0, kLag1, kLag2, kLag3};
 
-// DOCTOR-5: a pause and 14 lines.
+// Floor 5, Room A: the Director's project rooms, his droids, and the hangar ahead.
 constexpr StoryStep kDottoreLV5[] = {
-    Pause(Doctor, V(0.5f)), Say(Doctor, V(0.5f)), Say(Player, V(0.5f)), Say(Doctor, V(0.5f)),
-    Say(Player, V(0.5f)),   Say(Doctor, V(0.5f)), Say(Player, V(0.5f)), Say(Doctor, V(0.5f)),
-    Say(Player, V(0.5f)),   Say(Doctor, V(0.5f)), Say(Player, V(0.5f)), Say(Doctor, V(0.5f)),
-    Say(Player, V(0.5f)),   Say(Doctor, V(0.5f)), Say(Player, V(1)),
+    Pause(Doctor, V(0.5f)), Say(Player, V(0.5f)), Say(Doctor, V(1)),    Say(Doctor, V(1)),
+    Say(Player, V()),       Say(Doctor, V(0.5f)), Say(Doctor, V(0.5f)), Say(Player, V(0.5f)),
+    Say(Doctor, V(1)),      Say(Player, V()),     Say(Doctor, V(0.5f)), Say(Doctor, V(0.5f)),
+    Say(Player, V()),       Say(Doctor, V(0.5f)), Say(Doctor, V(1)),
 };
-// DOCTOR-8: a pause and 12 lines; the monster roars with the sixth.
+// Floor 8, the garden: met again, then the giant plant roars as it wakes (with the sixth line).
 constexpr StoryStep kDottoreLV8[] = {
-    Pause(Doctor, V(0.5f)),  Say(Doctor, V(0.5f)), Say(Player, V(0.5f)), Say(Doctor, V(0.5f)),
-    Say(Player, V(0.5f)),    Say(Doctor, V(0.5f)), Call(kDoctor, "soundMonster"),
-    Say(Player, V(0.5f)),    Say(Doctor, V(0.5f)), Say(Player, V(0.5f)), Say(Doctor, V(0.5f)),
-    Say(Player, V(0.5f)),    Say(Doctor, V(0.5f)), Say(Player, V(0.5f)),
+    Pause(Doctor, V(0.5f)), Say(Doctor, V(0.5f)),
+    Say(Player, V(0.5f)),   Say(Doctor, V(0.5f)),
+    Say(Doctor, V(0.5f)),   Say(Player, V(0.5f)),
+    Say(Doctor, V(0.5f)),   Call(kDoctor, "soundMonster"),  // the roar is heard from here on
+    Say(Player, V()),       Say(Doctor, V(1)),
+    Say(Doctor, V(1)),      Say(Player, V(0.5f)),
+    Say(Doctor, V(0.5f)),   Say(Player, V(0.5f)),
 };
+// Floor 8: the doctor reaches the door of the inner garden, where the plant is.
 constexpr StoryStep kDottoreLV82[] = {Pause(Doctor, V(0.5f)), Say(Doctor, V(0.5f)),
                                       Say(Player, V(0.5f)), Say(Doctor, V(0.5f))};
 // DOCTOR-9: 20 lines among the doctor, the employee and the player.
