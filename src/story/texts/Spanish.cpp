@@ -297,7 +297,7 @@ const LanguageTexts& Texts::Spanish() {
               "Me envían en reconocimiento. Captamos vuestra señal de socorro",
               "Tengo que averiguar qué ha pasado",
               "¿Solo han enviado a una persona?",
-              "Con una basta",
+              "Con una basta y sobra",
               "Soy el médico de la estación. Quizá el último aún humano",
               "Entonces dime. ¿Qué ha hecho esto?",
               "No qué. Quién. El Director",
