@@ -343,7 +343,7 @@ const LanguageTexts& Texts::English() {
               "No. What's left of them still screams, sometimes",
               "The material keeps the body going. Not the mind",
               "Charming",
-              "This is Room A. The Director's project lived here",
+              "This is Room A. The heart of the Director's project",
               "Only he and his team could open these doors",
               "And the droids that keep shooting at me?",
               "His. He watches us through them, I'm sure of it",

@@ -336,7 +336,7 @@ const LanguageTexts& Texts::French() {
               "Non. Ce qui reste d'eux crie encore, parfois",
               "Le matériau fait vivre le corps. Pas l'esprit",
               "Charmant",
-              "Voici la Chambre A. Le projet du Directeur vivait ici",
+              "Voici la Chambre A. Le cœur du projet du Directeur",
               "Seuls lui et son équipe pouvaient ouvrir ces portes",
               "Et les droïdes qui n'arrêtent pas de me tirer dessus ?",
               "Ce sont les siens. Il nous observe à travers eux, j'en suis sûr",

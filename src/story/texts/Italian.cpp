@@ -343,7 +343,7 @@ const LanguageTexts& Texts::Italian() {
               "No. Quel che resta di loro a volte urla ancora",
               "Il materiale tiene in vita il corpo. Non la mente",
               "Rassicurante",
-              "Questa è la Sala A. Qui viveva il progetto del Direttore",
+              "Questa è la Sala A. Il cuore del progetto del Direttore",
               "Solo lui e la sua squadra potevano aprire queste porte",
               "E i droidi che continuano a spararmi addosso?",
               "Sono suoi. Ci osserva attraverso di loro, ne sono certo",
