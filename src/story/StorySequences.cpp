@@ -145,7 +145,8 @@ constexpr StoryStep kDottoreLV8[] = {
     Pause(Doctor, V(0.5f)), Say(Doctor, V(0.5f)),
     Say(Player, V(0.5f)),   Say(Doctor, V(0.5f)),
     Say(Doctor, V(0.5f)),   Say(Player, V(0.5f)),
-    Say(Doctor, V(0.5f)),   Call(kDoctor, "soundMonster"),  // the roar is heard from here on
+    // The roar starts as the sixth line appears.
+    Call(kDoctor, "soundMonster"), Say(Doctor, V(0.5f)),
     Say(Player, V()),       Say(Doctor, V(1)),
     Say(Doctor, V(1)),      Say(Player, V(0.5f)),
     Say(Doctor, V(0.5f)),   Say(Player, V(0.5f)),
