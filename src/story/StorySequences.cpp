@@ -154,34 +154,36 @@ constexpr StoryStep kDottoreLV8[] = {
 // Floor 8: the doctor reaches the door of the inner garden, where the plant is.
 constexpr StoryStep kDottoreLV82[] = {Pause(Doctor, V(0.5f)), Say(Doctor, V(0.5f)),
                                       Say(Player, V(0.5f)), Say(Doctor, V(0.5f))};
-// DOCTOR-9: 20 lines among the doctor, the employee and the player.
+// Floor 9: the doctor and the floor-3 technician stay to hold the way out; the player goes on.
 constexpr StoryStep kDottoreLV9[] = {
-    Say(Doctor, V(0.5f)),   Say(Employee, V(0.5f)), Say(Player, V(0.5f)), Say(Doctor, V(0.5f)),
-    Say(Employee, V(0.5f)), Say(Player, V(0.5f)),   Say(Doctor, V(0.5f)), Say(Employee, V(0.5f)),
-    Say(Player, V(0.5f)),   Say(Doctor, V(0.5f)),   Say(Employee, V(0.5f)), Say(Player, V(0.5f)),
-    Say(Doctor, V(0.5f)),   Say(Employee, V(0.5f)), Say(Player, V(0.5f)), Say(Doctor, V(0.5f)),
-    Say(Employee, V(0.5f)), Say(Player, V(0.5f)),   Say(Doctor, V(0.5f)), Say(Player, V(1)),
+    Say(Employee, V(0.5f)), Say(Player, V(1)),      Say(Employee, V(1)),    Say(Doctor, V(0.5f)),
+    Say(Player, V(1)),      Say(Employee, V(0.5f)), Say(Player, V(0.5f)),   Say(Doctor, V(1)),
+    Say(Employee, V(1)),    Say(Player, V(0.5f)),   Say(Doctor, V(1)),      Say(Doctor, V(1)),
+    Say(Doctor, V(1)),      Say(Player, V(0.5f)),   Say(Employee, V(0.5f)), Say(Doctor, V(1)),
+    Say(Doctor, V(1)),      Say(Player, V(0.5f)),   Say(Employee, V(0.5f)), Say(Player, V(1)),
 };
 
 // ---- the employee -------------------------------------------------------------------------
-// EMPLOYEE-3: 24 lines and a pause (the German block has no pause).
+// Floor 3: the technician, scared, then grateful; a silence after what she saw (none in German).
 constexpr StoryStep kDipLV3[] = {
-    Say(Employee, V(0.5f)), Say(Player, V(0.5f)), Say(Employee, V(0.5f)), Say(Player, V(0.5f)),
-    Say(Employee, V(0.5f)), Say(Player, V(0.5f)), Say(Employee, V(0.5f)), Say(Player, V(0.5f)),
-    Say(Employee, V(0.5f)), Say(Player, V(0.5f)), Say(Employee, V(0.5f)), Say(Player, V(0.5f)),
-    Pause(Employee, V(0.5f), Lang(4)),
-    Say(Employee, V(0.5f)), Say(Player, V(0.5f)), Say(Employee, V(0.5f)), Say(Player, V(0.5f)),
-    Say(Employee, V(0.5f)), Say(Player, V(0.5f)), Say(Employee, V(0.5f)), Say(Player, V(0.5f)),
-    Say(Employee, V(0.5f)), Say(Player, V(0.5f)), Say(Employee, V(0.5f)), Say(Player, V(0.5f)),
+    Say(Employee, V(0.5f)), Say(Player, V(0.2f)),   Say(Employee, V(0.7f)),
+    Say(Player, V(0.2f)),   Say(Employee, V(1)),    Say(Employee, V(0.7f)),
+    Say(Player, V(0.2f)),   Say(Employee, V(0.7f)), Say(Employee, V(0.7f)),
+    Say(Employee, V(1)),    Say(Employee, V(1.2f)), Pause(Employee, V(0.5f), Lang(4)),
+    Say(Player, V(0.2f)),   Say(Employee, V(1)),    Say(Employee, V(0.7f)),
+    Say(Player, V(0.5f)),   Say(Employee, V(0.7f)), Say(Employee, V(0.5f)),
+    Say(Employee, V(0.7f)), Say(Player, V(0.2f)),   Say(Employee, V(0.7f)),
+    Say(Employee, V(1)),    Say(Employee, V(1)),    Say(Player, V(0.5f)),
+    Say(Employee, V(1.2f)),
 };
-// EMPLOYEE-7: 21 lines; the player's greeting stays a while longer.
+// Floor 7: the gardener; the player's greeting stays a while before he answers.
 constexpr StoryStep kDipLV7[] = {
-    Say(Player, V(-1)),     Hold(V(0.5f)),        Say(Employee, V(0.5f)), Say(Player, V(0.5f)),
-    Say(Employee, V(0.5f)), Say(Player, V(0.5f)), Say(Employee, V(0.5f)), Say(Player, V(0.5f)),
-    Say(Employee, V(0.5f)), Say(Player, V(0.5f)), Say(Employee, V(0.5f)), Say(Player, V(0.5f)),
-    Say(Employee, V(0.5f)), Say(Player, V(0.5f)), Say(Employee, V(0.5f)), Say(Player, V(0.5f)),
-    Say(Employee, V(0.5f)), Say(Player, V(0.5f)), Say(Employee, V(0.5f)), Say(Player, V(0.5f)),
-    Say(Employee, V(0.5f)), Say(Player, V(0.5f)),
+    Say(Player, V(-1)),     Hold(V(0.5f)),          Say(Employee, V(-0.5f)), Say(Employee, V(1)),
+    Say(Player, V(-0.5f)),  Say(Employee, V(0.5f)), Say(Employee, V(1)),     Say(Employee, V(1.5f)),
+    Say(Player, V(0.5f)),   Say(Employee, V(1)),    Say(Employee, V(1)),     Say(Employee, V(1)),
+    Say(Player, V()),       Say(Employee, V(1)),    Say(Employee, V(1)),     Say(Player, V(-0.5f)),
+    Say(Employee, V()),     Say(Employee, V(1)),    Say(Player, V()),        Say(Employee, V(1)),
+    Say(Employee, V(0.5f)), Say(Player, V(1.5f)),
 };
 // The employee walks off; five seconds later the camera and the controls come back.
 constexpr StoryStep kEmployeeEnd[] = {Call(kEmployee, "StartDip1"), After(5),
