@@ -394,7 +394,7 @@ const LanguageTexts& Texts::Spanish() {
               "Se acabó esconderme. Sé defender una puerta",
               "Sigue sin nosotros. Te mantendremos abierta la salida",
               "Y ten cuidado. Ha tenido años para prepararse",
-              "Y yo nueve plantas de entrenamiento",
+              "Y yo llevo nueve pisos entrenando",
               "Vuelve, ¿vale? Aquí estaremos",
               "Mantened esa puerta abierta. No tardaré",
           },
