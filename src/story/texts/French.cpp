@@ -135,7 +135,7 @@ const LanguageTexts& Texts::French() {
           },
           // floor 1: the blood-stained room (player)
           .TestoStanzaInsanguinata = {
-              "Que s'est-il passé ici ?",
+              "Que s'est-il passé ici ?",
               "Il y a du sang partout...",
               "Je ferais mieux de rester sur mes gardes",
           },
