@@ -7,6 +7,7 @@
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Device.hpp"
+#include "engine/render/FollowCamera.hpp"
 #include "engine/ui/Text.hpp"
 #include "story/DialogueManager.hpp"
 #include "story/Localization_System.hpp"
@@ -348,6 +349,34 @@ TEST_F(LocaleTest, StoredLanguageOutOfRangeReadsEnglishAndForcedOneWinsUnsaved) 
   Ready("de");
   EXPECT_EQ(gm->SavedLanguage, 3);
   EXPECT_EQ(store().GetInt("SavedLanguage"), 1) << "a language forced for one run is not saved";
+}
+
+// A camera cut that looks away from the player keeps what he says on screen: his label is held
+// inside the view while a line shows, and goes back above his head once it is gone.
+TEST_F(DialogueTest, PlayersLineStaysInsideTheViewWhenTheCameraLooksAway) {
+  engine.input().SetScreenSize({1920, 1080});
+  Ready();
+  GameObject* elsewhere = scene->CreateObject("Zombie");
+  elsewhere->transform().SetPosition({12, -6, 0});
+  auto* camera = scene->CreateObject("Camera")->AddComponent<FollowCamera>();
+  camera->confineToMap = false;
+  camera->Follow = elsewhere;
+  player->transform().SetPosition({0, 0, 0});
+  Step(3);
+  dm->DialoguePlayer = "What is that thing?";
+  Step(2);
+  const Vec2 centre = camera->ViewCentre();
+  ASSERT_NEAR(centre.x, 12, 0.01);
+  const Vec3 at = subtitle->gameObject().transform().Position();
+  const float halfW = 5.0f * 1920.0f / 1080.0f, halfH = 5.0f;
+  EXPECT_GE(at.x - 3.8f, centre.x - halfW - 0.01f) << "the line's left end is on screen";
+  EXPECT_LE(at.y + 1.2f, centre.y + halfH + 0.01f) << "and its two rows under the top edge";
+  EXPECT_GE(at.y, centre.y - halfH - 0.01f);
+  dm->DialoguePlayer.clear();
+  Step(2);
+  const Vec3 home = subtitle->gameObject().transform().Position();
+  EXPECT_NEAR(home.x, 0, 0.01);
+  EXPECT_NEAR(home.y, 0, 0.01) << "with nothing to say the label is back on its holder";
 }
 
 }  // namespace
