@@ -72,13 +72,20 @@
 #include "player/PlayerMove.hpp"
 #include "player/ScudoAniimationEvent.hpp"
 #include "services/PlayGameService.hpp"
+#include "story/ColliderDialogo_AltriSoggetti.hpp"
+#include "story/Dialogo_Collider.hpp"
 #include "story/DialogueManager.hpp"
+#include "story/Dipendente_Script.hpp"
 #include "story/Door.hpp"
 #include "story/Localization_System.hpp"
 #include "story/MessaggioScript.hpp"
 #include "story/PlayerDialogue.hpp"
 #include "story/PressGame.hpp"
 #include "story/PressGameDoor.hpp"
+#include "story/SecretAreaMessage.hpp"
+#include "story/SecretAreaScript.hpp"
+#include "story/ShipAnimationEvent.hpp"
+#include "story/TeleportPlayer.hpp"
 #include "story/Terminalescript.hpp"
 #include "story/TraduzioneGunShop.hpp"
 #include "story/TranslatedLabel.hpp"
@@ -200,6 +207,13 @@ void RegisterGameComponents() {
   r.Add<SpawnEnemy>("SpawnEnemy");
   r.Add<Teleport>("Teleport");
   r.Add<RandomRadius>("RandomRadius");
+  r.Add<Dialogo_Collider>("Dialogo_Collider");
+  r.Add<ColliderDialogo_AltriSoggetti>("ColliderDialogo_AltriSoggetti");
+  r.Add<Dipendente_Script>("Dipendente_Script");
+  r.Add<SecretAreaMessage>("SecretAreaMessage");
+  r.Add<SecretAreaScript>("SecretAreaScript");
+  r.Add<ShipAnimationEvent>("ShipAnimationEvent");
+  r.Add<TeleportPlayer>("TeleportPlayer");
 }
 
 }  // namespace hb

@@ -20,8 +20,10 @@ struct TemplateNames {
   static constexpr std::string_view EnemyBulletL = "EnemyBulletL";      ///< a robot's laser shot
   static constexpr std::string_view ExplosionGreen = "ExplosionGreen";  ///< a turret's death blast
   static constexpr std::string_view ExplosionMirino =
-      "Explosion_Mirino";                                       ///< the crosshair's blast
-  static constexpr std::string_view Fade = "Fade";              ///< the fade to black of a respawn
+      "Explosion_Mirino";                           ///< the crosshair's blast
+  static constexpr std::string_view Fade = "Fade";  ///< the fade to black of a respawn or teleport
+  static constexpr std::string_view ExplosionSA =
+      "ExplosionSA";  ///< the blast of a secret room's wall
   static constexpr std::string_view LoadingBar = "LoadingBar";  ///< the loading screen
   static constexpr std::string_view MenuPausa = "MenuPausa";    ///< the pause menu
   static constexpr std::string_view Messaggio = "Messaggio";    ///< a message popup
@@ -46,6 +48,20 @@ struct TemplateNames {
       "camera/ColliderCamera";  ///< a zone that cuts the camera to an object of the floor
   static constexpr std::string_view FollowCameraZombieIntro =
       "camera/FollowCameraZombieIntro";  ///< the first zombie's reveal
+  static constexpr std::string_view DialogueZone =
+      "story/DialogueZone";  ///< a zone where the player thinks aloud once
+  static constexpr std::string_view DoctorZone =
+      "story/DoctorZone";  ///< a zone that calls the doctor over
+  static constexpr std::string_view EmployeeWoman =
+      "story/EmployeeWoman";  ///< the frightened lab technician of floor 3
+  static constexpr std::string_view EmployeeMan = "story/EmployeeMan";  ///< the gardener of floor 7
+  static constexpr std::string_view SecretWall =
+      "story/SecretWall";  ///< a cracked wall hiding a secret room
+  static constexpr std::string_view SecretAreaZone =
+      "story/SecretAreaZone";                             ///< the zone inside a secret room
+  static constexpr std::string_view Ship = "story/Ship";  ///< the escape ship
+  static constexpr std::string_view TeleportPad =
+      "story/TeleportPad";  ///< a pad that beams the player
 
   /// The player's projectile of a template number: "Bullet/N".
   static std::string PlayerShot(int n);
