@@ -130,6 +130,9 @@ def ship():
             "ShipAnimationEvent": {"SoundEngineAcceso": "@EngineStart", "Engine": "@EngineRun"},
         },
         "children": [
+            {"name": "Shadow", "transform": {"position": [0, -0.55, 0]}, "components": {
+                "SpriteRenderer": {"sprite": "sprite:ship_shadow", "sortingLayer": "Floor",
+                                   "sortingOrder": 2}}},
             {"name": hull, "components": {
                 "SpriteRenderer": {"sprite": "sprite:escape_ship", "sortingLayer": "Player",
                                    "sortingOrder": 5}},
@@ -157,7 +160,8 @@ def ship_anim():
             "parked": {"loop": False, "curves": [
                 {"path": "Hull", "property": "position.y", "keys": [[0, 0]]},
                 {"path": "Hull", "property": "scale.x", "keys": [[0, 1]]},
-                {"path": "Hull", "property": "scale.y", "keys": [[0, 1]]}]},
+                {"path": "Hull", "property": "scale.y", "keys": [[0, 1]]},
+                {"path": "Shadow", "property": "color.a", "keys": [[0, 1]]}]},
             # The engines catch and shake the hull, then it climbs away and shrinks as it goes.
             "takeoff": {"loop": False, "length": t1 + 0.5, "curves": [
                 {"path": "Hull", "property": "position.x", "keys": shake + [[t0 + 0.1, 0]]},
@@ -167,12 +171,15 @@ def ship_anim():
                 {"path": "Hull", "property": "scale.y", "keys": [[0, 1], [t0, 1], [t1, 0.45]]},
                 {"path": "Hull/Flame", "property": "active",
                  "keys": [[0, 0], [t0, 0], [t0, 1], [t1, 1], [t1, 0]]},
-                {"path": "Hull", "property": "color.a", "keys": [[0, 1], [t1 - 0.6, 1], [t1, 0]]}],
+                {"path": "Hull", "property": "color.a", "keys": [[0, 1], [t1 - 0.6, 1], [t1, 0]]},
+                # The shadow stays on the floor and thins out as the ship climbs.
+                {"path": "Shadow", "property": "color.a", "keys": [[0, 1], [t0, 1], [t0 + 2.0, 0]]}],
                 "events": [{"time": 0.0, "function": "Accensione"},
                            {"time": t0, "function": "Engines"},
                            {"time": t1, "function": "Dex"}]},
             "gone": {"loop": False, "curves": [
                 {"path": "Hull", "property": "position.y", "keys": [[0, 14]]},
+                {"path": "Shadow", "property": "color.a", "keys": [[0, 0]]},
                 {"path": "Hull", "property": "color.a", "keys": [[0, 0]]}]},
         },
         "states": {"Parked": {"clip": "parked"}, "TakeOff": {"clip": "takeoff"},

@@ -6,7 +6,8 @@ with the secret room behind it; the monologue zone in the corridor to the south 
 escape ship there.
 
 Run from the project root: python3 tests/data/scenes/story_map.py [--out FILE]
-(default tests/data/scenes/StoryZones.tmj).
+(default tests/data/scenes/StoryZones.tmj). --start C,R puts the player elsewhere, to try one
+thing from close by.
 """
 import argparse
 import json
@@ -18,6 +19,7 @@ from mapgen import Level, Ref  # noqa: E402
 
 parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
 parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "StoryZones.tmj"))
+parser.add_argument("--start", default="5,6", help="the player's start cell, C,R")
 args = parser.parse_args()
 
 L = Level("StoryZones", 32, 24)
@@ -27,7 +29,7 @@ L.room(21, 2, 28, 10)   # B: the secret room
 L.room(7, 11, 9, 12)    # A -> C, up-down, three columns wide
 L.room(2, 13, 16, 21)   # C: the ship
 
-L.systems((5, 6), 3, "Level4", "Story zones", ((5, 50, 3), (10, 100, 1)))
+L.systems(tuple(float(v) for v in args.start.split(",")), 3, "Level4", "Story zones", ((5, 50, 3), (10, 100, 1)))
 
 exit_point = L.obj("", 4, 19, "EmployeeExit")
 L.obj("story/EmployeeWoman", 9, 6, "Technician",
@@ -37,8 +39,9 @@ pad_exit = L.obj("", 13, 16, "PadExit")
 L.obj("story/TeleportPad", 5, 9, "Pad", props={"TeleportPlayer.TeleportPoint": Ref(pad_exit)})
 
 room = L.obj("story/SecretAreaZone", 24, 6, "SecretRoom", w=3, h=3)
+# Ten shots of the first weapon break it here (a floor's wall takes a hundred).
 L.obj("story/SecretWall", 18, 6.5, "CrackedWall",
-      props={"SecretAreaScript.SecretAreaOBJ": Ref(room)})
+      props={"SecretAreaScript.SecretAreaOBJ": Ref(room), "SecretAreaScript.Danno": 45})
 L.obj("pickups/Heart", 26, 4, "RoomHeart")
 
 L.obj("story/DialogueZone", 8, 11.5, "EquipLines", w=3, h=2,
