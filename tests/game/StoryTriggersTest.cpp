@@ -51,7 +51,11 @@ namespace {
 /// The try map, with handles on what every test looks at.
 class StoryMap {
  public:
-  StoryMap() : map("story", HB_SOURCE_DIR "/tests/data/scenes/StoryZones.tmj") {
+  // Each test on a store of its own: the tests of this file run side by side.
+  StoryMap()
+      : map(std::string("story-triggers-") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+            HB_SOURCE_DIR "/tests/data/scenes/StoryZones.tmj") {
     EXPECT_TRUE(map.loaded);
     map.Run(0.5);
     player = scene().FindObjectOfType<PlayerMove>();
