@@ -60,13 +60,14 @@ void Dipendente_Script::Update() {
   DialogueManager* dm = DManager.Get();
   Text* t = Dialogue.Get();
   if (dm && t) t->SetText(dm->DialogueDipendenteLV3);
-  // Walking off, he faces where he goes.
+  // Walking off, he faces where he goes, and stands once he is there.
   AIPath* path = Path.Get();
   GameObject* who = Dipendente.Get();
   if (path && who && path->canMove) {
     const float vx = path->velocity().x;
     if (auto* sprite = who->GetComponent<SpriteRenderer>(); sprite && vx != 0)
       sprite->flipX = vx < 0;
+    if (Animator* a = AnimDip.Get(); a && path->reachedEndOfPath()) a->SetBool("walk", false);
   }
 }
 
