@@ -287,28 +287,47 @@ TEST(StoryTriggersTest, ThePadHoldsThePlayerAndMovesHimToItsPointAfterOneAndAHal
   EXPECT_FALSE(m.player->StopPlayer) << "free again";
 }
 
-TEST(StoryTriggersTest, TheShipTakesThePlayerAwayAndReportsTheEnding) {
-  StoryMap m;
-  GameObject* ship = m.scene().Find("Ship");
-  AudioSource* start =
-      ship->transform().Find("EngineStart")->gameObject().GetComponent<AudioSource>();
-  AudioSource* run = ship->transform().Find("EngineRun")->gameObject().GetComponent<AudioSource>();
-  GameObject& player = m.player->gameObject();
-  m.Walk(ship->transform().Position() + Vec3{0, -0.4f, 0});
-  EXPECT_FALSE(player.ActiveSelf()) << "aboard";
-  EXPECT_FALSE(m.hud->ActiveSelf());
-  EXPECT_TRUE(ship->GetComponent<Animator>()->GetBool("start"));
-  EXPECT_TRUE(start->IsPlaying()) << "the engines start";
-  m.map.Run(1.5);
-  EXPECT_TRUE(run->IsPlaying()) << "and run";
-  // Away after the take-off; a floor without end titles goes straight to the ending's report.
-  // The take-off ends 5.4 s in; the ending comes 3 + 2 s after that.
-  m.map.Run(8.6);
-  EXPECT_EQ(m.Reports("TrofeFine"), 0) << "just before the ending";
-  m.map.Run(0.4);
-  EXPECT_EQ(m.Reports("TrofeFine"), 1);
-  ship->GetComponent<ShipAnimationEvent>()->RiattivaPlayer();
-  EXPECT_TRUE(player.ActiveSelf()) << "the titles bring him back";
+TEST(StoryTriggersTest, TheShipTakesThePlayerAwayRollsTheTitlesAndReportsTheEnding) {
+  for (bool titlesThere : {false, true}) {
+    const std::string what = titlesThere ? "with end titles" : "without end titles";
+    StoryMap m;
+    GameObject* ship = m.scene().Find("Ship");
+    auto* script = ship->GetComponent<ShipAnimationEvent>();
+    GameObject* titles = nullptr;
+    if (titlesThere) {
+      titles = m.scene().CreateObject("Titles");
+      titles->SetActive(false);
+      script->TitoliDiCoda = titles;
+    }
+    AudioSource* start =
+        ship->transform().Find("EngineStart")->gameObject().GetComponent<AudioSource>();
+    AudioSource* run =
+        ship->transform().Find("EngineRun")->gameObject().GetComponent<AudioSource>();
+    GameObject& player = m.player->gameObject();
+    m.Walk(ship->transform().Position() + Vec3{0, -0.4f, 0});
+    EXPECT_FALSE(player.ActiveSelf()) << what << ": aboard";
+    EXPECT_FALSE(m.hud->ActiveSelf()) << what;
+    EXPECT_TRUE(ship->GetComponent<Animator>()->GetBool("start")) << what;
+    EXPECT_TRUE(start->IsPlaying()) << what << ": the engines start";
+    EXPECT_FALSE(run->IsPlaying()) << what;
+    m.map.Run(1.5);
+    EXPECT_TRUE(run->IsPlaying()) << what << ": and run";
+    // The take-off ends 5.4 s in; the titles come 3 s after that, the ending 2 s later.
+    m.map.Run(6.6);
+    if (titles) {
+      EXPECT_FALSE(titles->ActiveSelf()) << what << ", 8.2 s in";
+    }
+    m.map.Run(0.4);
+    if (titles) {
+      EXPECT_TRUE(titles->ActiveSelf()) << what << ", 8.6 s in";
+    }
+    m.map.Run(1.6);
+    EXPECT_EQ(m.Reports("TrofeFine"), 0) << what << ": just before the ending";
+    m.map.Run(0.4);
+    EXPECT_EQ(m.Reports("TrofeFine"), 1) << what;
+    script->RiattivaPlayer();
+    EXPECT_TRUE(player.ActiveSelf()) << what << ": the titles bring him back";
+  }
 }
 
 TEST(StoryTriggersTest, TheDoctorsZoneRaisesItsFlagOnTheDoctorWhereThereIsOne) {
