@@ -35,12 +35,7 @@ void ColliderDialogo_AltriSoggetti::Describe(ComponentInfo<ColliderDialogo_Altri
 void ColliderDialogo_AltriSoggetti::Start() {
   Manager = FindObjectOfType<GameManager>();
   Coll = GetComponent<Collider2D>();
-  if (!SoggettoScript)
-    if (const TypeInfo* doctor = ComponentRegistry::Global().Find(kDoctorType))
-      for (Component* c : scene().ComponentsOfType(*doctor)) {
-        SoggettoScript = c;
-        break;
-      }
+  FindDoctor();
   if (GameObject* o = SpawnEnemy.Get()) o->SetActive(false);
   if (GameObject* o = ScreemSound.Get()) o->SetActive(false);
 }
@@ -70,7 +65,21 @@ void ColliderDialogo_AltriSoggetti::OnTriggerEnter(Collider2D& other) {
   if (gm) gm->IncrementaPunti(kMeetingPoints);
 }
 
+void ColliderDialogo_AltriSoggetti::FindDoctor() {
+  // A map may name the doctor's object: its reference lands on that object's first component.
+  if (Component* named = SoggettoScript.Get(); named && named->TypeName() != kDoctorType)
+    SoggettoScript = named->gameObject().GetComponentByType(kDoctorType);
+  if (SoggettoScript) return;
+  if (const TypeInfo* doctor = ComponentRegistry::Global().Find(kDoctorType))
+    for (Component* c : scene().ComponentsOfType(*doctor)) {
+      SoggettoScript = c;
+      return;
+    }
+}
+
 void ColliderDialogo_AltriSoggetti::RaiseDoctorFlag(std::string_view flag) {
+  // The doctor may have come into the floor after the zone started.
+  if (!SoggettoScript) FindDoctor();
   Component* doctor = SoggettoScript.Get();
   if (!doctor) return;  // no doctor on this floor: nobody comes to talk
   const FieldInfo* field = doctor->Type().Field(flag);

@@ -36,6 +36,8 @@ class ColliderDialogo_AltriSoggetti : public Component {
   void OnTriggerEnter(Collider2D& other) override;
 
  private:
+  /// The scene's doctor, or the doctor on the object the map named.
+  void FindDoctor();
   /// Raises one of the doctor's bool flags by its name, where a doctor is there to see it.
   void RaiseDoctorFlag(std::string_view flag);
   /// Shows the scream, removes the zone and this component: the meeting happens once.

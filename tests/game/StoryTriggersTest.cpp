@@ -348,11 +348,14 @@ TEST(StoryTriggersTest, TheDoctorsZoneRaisesItsFlagOnTheDoctorWhereThereIsOne) {
   ComponentRegistry::Global().Add<StandInDoctor>(
       std::string(ColliderDialogo_AltriSoggetti::kDoctorType));
   for (const Case& c : cases)
-    for (bool doctorThere : {true, false}) {
-      const std::string what = std::string(c.what) + (doctorThere ? ", doctor" : ", no doctor");
+    for (const char* doctorComes : {"no doctor", "doctor", "doctor coming later"}) {
+      const std::string what = std::string(c.what) + ", " + doctorComes;
       StoryMap m;
       StandInDoctor* doctor = nullptr;
-      if (doctorThere) doctor = m.scene().CreateObject("Doctor")->AddComponent<StandInDoctor>();
+      auto arrives = [&] {
+        doctor = m.scene().CreateObject("Doctor")->AddComponent<StandInDoctor>();
+      };
+      if (std::string(doctorComes) == "doctor") arrives();
       GameObject* enemies = m.scene().CreateObject("Ambush");
       GameObject* scream = m.scene().CreateObject("Scream");
       GameObject* zone = m.scene().Instantiate(TemplateNames::DoctorZone, Vec3{12.5f, -8.5f, 0}, 0);
@@ -364,6 +367,7 @@ TEST(StoryTriggersTest, TheDoctorsZoneRaisesItsFlagOnTheDoctorWhereThereIsOne) {
       EXPECT_FALSE(enemies->ActiveSelf()) << what << ": the ambush waits hidden";
       EXPECT_FALSE(scream->ActiveSelf()) << what;
       m.Toucher(Tags::Enemy, zone->transform().Position());
+      if (std::string(doctorComes) == "doctor coming later") arrives();
       const int points = m.gm->Punteggio;
       m.Walk(zone->transform().Position());
       if (doctor) {
