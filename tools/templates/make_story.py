@@ -60,8 +60,10 @@ def employee(name, kind, woman):
         "children": [
             # The camera looks a little above his feet during the talk.
             {"name": "PointCam", "transform": {"position": [0, 0.6, 0]}},
+            # A little over the floor's own music (0.35 of a louder track), which plays on.
             {"name": "Music", "components": {"AudioSource": {
-                "clip": "sound:music_talk", "loop": True, "bus": 1, "spatial": False}}},
+                "clip": "sound:music_talk", "loop": True, "bus": 1, "volume": 0.5,
+                "spatial": False}}},
             subtitle(),
         ],
     }
