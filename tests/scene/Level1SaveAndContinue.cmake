@@ -1,4 +1,4 @@
-# Saves at Level1's save station with the first 1100 frames of its walkthrough (the save is made
+# Saves at Level1's save station with the first 1800 frames of its walkthrough (the save is made
 # by then: when the walkthrough is made again, check it still is), then continues
 # from the slot in a second run on the same store: the floor starts again with the player back
 # at the station, the deck's door open and what was taken before the save still gone.
@@ -7,7 +7,7 @@ file(MAKE_DIRECTORY ${WORK})
 
 include(${CMAKE_CURRENT_LIST_DIR}/DumpObjects.cmake)
 
-execute_process(COMMAND ${GAME} --headless --scene Level1 --seed 1 --frames 1100 --input ${INPUT}
+execute_process(COMMAND ${GAME} --headless --scene Level1 --seed 1 --frames 1800 --input ${INPUT}
   --store ${WORK}/store --dump ${WORK}/saved.json RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the saving run exited with ${rc}")

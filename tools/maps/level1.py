@@ -25,6 +25,8 @@ L.room(8, 24, 17, 26)   # C -> D
 L.room(2, 19, 7, 33)    # D: the lab
 L.room(43, 24, 45, 26)  # C -> E
 L.room(46, 20, 54, 31)  # E: the far hold
+L.room(15, 10, 17, 12)  # A -> F: a dead end with a cracked wall at its end
+L.room(18, 10, 20, 15)  # F: the secret store closet behind it
 
 # Floor markings.
 L.paint(LIGHT, 4, 6, 4, 8)
@@ -107,6 +109,15 @@ L.obj("pickups/HealingStation", 24, 4)
 # What the zombie in the far corner is feeding on: a woman from the labs, in her own blood.
 L.obj("story/DonnaMorta", 33.5, 12, "DeadWoman")
 power_coins = [L.obj("Coin", c, 7) for c in (30, 31, 32)]
+
+# F: a store closet walled off behind cracked plating at the end of a dead end off the bay; a
+# few shots break it, and walking in counts the floor's secret area.
+room = L.obj("story/SecretAreaZone", 19, 13, "SecretRoom", w=3, h=5)
+L.obj("story/SecretWall", 17, 11.5, "SecretWall",
+      {"SecretAreaScript.SecretAreaOBJ": Ref(room), "SecretAreaScript.Danno": 20.0})
+for c, r in [(18, 11), (20, 11), (19, 14)]:
+    L.obj("Coin", c, r)
+L.obj("pickups/HeartFragment", 18, 15)
 
 # C: saws in their slots and a patrolling droid, south of the way along the north wall.
 L.obj("Checkpoint", 30, 21)

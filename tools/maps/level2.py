@@ -21,6 +21,8 @@ L.room(33, 10, 35, 15)  # B -> C
 L.room(20, 16, 46, 27)  # C: the cold store
 L.room(10, 20, 19, 22)  # C -> D
 L.room(2, 15, 9, 27)    # D: the supervisor's office
+L.room(10, 16, 11, 18)  # D -> E: a short passage ending in cracked plating
+L.room(12, 14, 17, 18)  # E: the supervisor's hidden strongroom
 
 L.paint(DOOR, 17, 6, 17, 8)
 L.paint(DOOR, 22, 6, 22, 8)
@@ -61,6 +63,8 @@ guard("Enemy_Droide_Red", 44, 6)
 for c in range(27, 42, 3):
     L.obj("Coin", c, 8)
 L.obj("Checkpoint", 34, 12)
+# On the way down to the cold store the player decides to gear up for what is below.
+L.obj("story/DialogueZone", 34, 11, "GearUp", {"Dialogo_Collider.Equipaggiati": True}, w=3, h=1)
 # The save station on the way down to the cold store.
 L.obj("SaveStation", 34, 14)
 
@@ -78,6 +82,13 @@ L.obj("pickups/HeartFragment", 5, 24)
 for c in (4, 5, 6):
     L.obj("Coin", c, 20)
 L.obj("LevelExit", 5, 26, "Exit", w=2, h=1)
+# E: behind cracked plating off the office, the supervisor's strongroom with his savings.
+strongroom = L.obj("story/SecretAreaZone", 14.5, 16.5, "Strongroom", w=4, h=3)
+L.obj("story/SecretWall", 11, 17.5, "SecretWall",
+      {"SecretAreaScript.SecretAreaOBJ": Ref(strongroom), "SecretAreaScript.Danno": 20.0})
+for c, r in [(13, 15), (14, 15), (15, 15), (16, 17)]:
+    L.obj("Coin", c, r)
+L.obj("pickups/Heart", 16, 15)
 
 root = output_root(__doc__)
 L.write(os.path.join(root, "assets", "scenes", "Level2.tmj"))

@@ -8,6 +8,10 @@ PLAN = [
     ("wait", 20), ("fire", True),    # aim assist turns the gun on whatever comes
     ("wait", 120),                   # the bay's two walkers come and fall
     ("go", 10, 4),                   # the second gun
+    ("go", 11, 10), ("go", 12, 11), ("go", 15, 12),  # the dead end off the bay, lower row
+    ("key", "Right", 10), ("wait", 420),  # the cracked plating gives way to the shots
+    ("go", 19, 12), ("go", 19, 14),  # the secret store closet
+    ("go", 19, 12), ("go", 14, 11),
     ("go", 14, 7), ("go", 21, 8),    # through the bay's door
     ("key", "Right", 15), ("wait", 320),  # the camera shows the first zombie, feeding
     ("go", 22, 8),
