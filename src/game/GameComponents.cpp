@@ -77,6 +77,9 @@
 #include "story/DialogueManager.hpp"
 #include "story/Dipendente_Script.hpp"
 #include "story/Door.hpp"
+#include "story/IntroDialogue.hpp"
+#include "story/Intro_Script.hpp"
+#include "story/Introsound.hpp"
 #include "story/Localization_System.hpp"
 #include "story/MessaggioScript.hpp"
 #include "story/PlayerDialogue.hpp"
@@ -123,6 +126,9 @@ void RegisterGameComponents() {
   r.Add<PlayerDialogue>("PlayerDialogue");
   r.Add<TraduzioneGunShop>("TraduzioneGunShop");
   r.Add<MessaggioScript>("MessaggioScript");
+  r.Add<IntroDialogue>("IntroDialogue");
+  r.Add<Introsound>("Introsound");
+  r.Add<Intro_Script>("Intro_Script");
   r.Add<TranslatedLabel>("TranslatedLabel");
   r.Add<AchievementNotice>("AchievementNotice");
   r.Add<LeaderboardPanel>("LeaderboardPanel");

@@ -32,6 +32,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts:
     {"EndLevelNextArena", &LanguageTexts::EndLevelNextArena},
     {"EndLevelRestart", &LanguageTexts::EndLevelRestart},
     {"EndLevelBonus", &LanguageTexts::EndLevelBonus},
+    {"TestoSalta", &LanguageTexts::TestoSalta},
 }};
 
 }  // namespace

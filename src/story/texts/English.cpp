@@ -90,6 +90,7 @@ const LanguageTexts& Texts::English() {
       .EndLevelNextArena = "NEXT ARENA",
       .EndLevelRestart = "RESTART",
       .EndLevelBonus = "VIDEO BONUS",
+      .TestoSalta = "Tap again to skip",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "First Contact"},
           {"TroveoPrimoOmicidio", "First Kill"},

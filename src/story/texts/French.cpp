@@ -90,6 +90,7 @@ const LanguageTexts& Texts::French() {
       .EndLevelNextArena = "ARÈNE SUIVANTE",
       .EndLevelRestart = "RECOMMENCER",
       .EndLevelBonus = "BONUS VIDÉO",
+      .TestoSalta = "Touchez à nouveau pour passer",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Premier Contact"},
           {"TroveoPrimoOmicidio", "Première Victime"},

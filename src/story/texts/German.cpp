@@ -90,6 +90,7 @@ const LanguageTexts& Texts::German() {
       .EndLevelNextArena = "NÄCHSTE ARENA",
       .EndLevelRestart = "NEU STARTEN",
       .EndLevelBonus = "VIDEO-BONUS",
+      .TestoSalta = "Nochmal tippen zum Überspringen",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Erster Kontakt"},
           {"TroveoPrimoOmicidio", "Erster Abschuss"},

@@ -90,6 +90,7 @@ const LanguageTexts& Texts::Italian() {
       .EndLevelNextArena = "PROSSIMA ARENA",
       .EndLevelRestart = "RICOMINCIA",
       .EndLevelBonus = "BONUS VIDEO",
+      .TestoSalta = "Tocca di nuovo per saltare",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primo Impatto"},
           {"TroveoPrimoOmicidio", "Prima Uccisione"},

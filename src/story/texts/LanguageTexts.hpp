@@ -50,6 +50,8 @@ struct LanguageTexts {
   /// next-arena and restart buttons, and the advert bonus button.
   std::string_view EndLevelEarned, EndLevelPurse, EndLevelContinue, EndLevelNextArena,
       EndLevelRestart, EndLevelBonus;
+  /// The intro's hint after a first tap on its skip button.
+  std::string_view TestoSalta;
   std::array<Achievement, 30> Achievements;
   /// The lines of the story's sequences.
   StoryLines Story;

@@ -90,6 +90,7 @@ const LanguageTexts& Texts::Spanish() {
       .EndLevelNextArena = "SIGUIENTE ARENA",
       .EndLevelRestart = "REINICIAR",
       .EndLevelBonus = "BONO DE VÍDEO",
+      .TestoSalta = "Toca otra vez para saltar",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primer Contacto"},
           {"TroveoPrimoOmicidio", "Primera Baja"},
