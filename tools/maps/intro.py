@@ -16,7 +16,10 @@ from mapgen import Level, output_root  # noqa: E402
 L = Level("Introduzione", 24, 14)
 CENTRE = (12, 7)
 L.obj("GameManager", 1, 1, "GameManager", {"GameManager.Level": 0}, anywhere=True)
-L.obj("LevelServices", 1, 2, "LevelServices", anywhere=True)
+# The services' music source plays the intro's own bed.
+L.obj("LevelServices", 1, 2, "LevelServices",
+      {"Music/AudioSource.clip": "sound:music_intro", "Music/AudioSource.volume": 0.6},
+      anywhere=True)
 L.obj("MainCamera", *CENTRE, "MainCamera", {"FollowCamera.confineToMap": False}, anywhere=True)
 L.obj("intro/Intro", *CENTRE, "Intro", anywhere=True)
 

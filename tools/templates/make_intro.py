@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the intro's template "intro/Intro" and its pictures' timeline (assets/anims/intro.json).
 
-The template is the whole intro but the scene's services: the pictures (world sprites round the
-root, which sits where the camera looks), the narrator (`IntroDialogue`), the sounds, the skip
-button and the way out (`Introsound`), the ambient music, and a screen canvas with the
-letterbox bands, the narration label, the skip button and its hint.
+The template is the whole intro but the scene's services (whose music source plays the intro's
+bed, set by the map): the pictures (world sprites round the root, which sits where the camera
+looks), the narrator (`IntroDialogue`), the sounds, the skip button and the way out
+(`Introsound`), and a screen canvas with the letterbox bands, the narration label, the skip
+button and its hint.
 
 The timeline follows the narration, which starts a second into the scene and has fixed waits:
 the station's distress call (0-12 s), the team picking it up (12 s, when its line comes), the
@@ -177,12 +178,7 @@ def intro():
             "IntroDialogue": {"Text": "@Screen/Narration", "Anim": "@"},
             "Introsound": {"clip": SOUNDS, "Source": "@", "TestoSalta": "@Screen/Hint"},
         },
-        "children": pictures() + [
-            {"name": "Music", "components": {"AudioSource": {
-                "clip": "sound:music_intro", "bus": 1, "loop": True, "volume": 0.6,
-                "playOnAwake": True, "spatial": False}}},
-            screen(),
-        ],
+        "children": pictures() + [screen()],
     }
 
 
