@@ -17,6 +17,7 @@ class IntroDialogue : public Component {
  public:
   static void Describe(ComponentInfo<IntroDialogue>& info);
 
+  /// The scene's dialogue manager, which runs the narration and holds its line.
   Handle<DialogueManager> DManager;
   /// The narration label.
   Handle<hb::Text> Text;

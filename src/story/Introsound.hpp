@@ -24,6 +24,7 @@ class Introsound : public Component {
   std::vector<AudioClip*> clip;
   /// Plays them; this object's own source when left empty.
   Handle<AudioSource> Source;
+  /// The game state: whether the intro was seen before, and the scene change.
   Handle<GameManager> Manager;
   /// The skip state: 0 nothing asked, 1 tapped once (the hint is about to show), 2 the hint
   /// shows and a tap leaves.
