@@ -15,7 +15,7 @@
 #include "support/GameFixture.hpp"
 
 namespace hb {
-namespace {
+namespace story_sequences_test {
 
 // A wait as the story's design gives it: the base wait V plus an extra, or a fixed time.
 struct W {
@@ -385,5 +385,5 @@ TEST_F(StorySequencesTest, EveryLanguageHasEveryLineAndEveryLetterDraws) {
   EXPECT_GT(written[0], 200) << "the English story is written";
 }
 
-}  // namespace
+}  // namespace story_sequences_test
 }  // namespace hb
