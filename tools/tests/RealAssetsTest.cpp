@@ -230,5 +230,50 @@ TEST_F(RealAssets, EveryNamedSoundIsPlayableAndLoopsAreSeamless) {
   EXPECT_EQ(index["footstep"]["file"], "footstep.wav");
 }
 
+TEST_F(RealAssets, MusicLoopsAreSeamlessUnclippedAndAsLoudAsTheStationTrack) {
+  // The tracks the game's scenes name; every other music_* sound is held to the same measure.
+  for (const char* name :
+       {"music_station", "music_menu", "music_floors_a", "music_floors_b", "music_floors_c",
+        "music_final", "music_arena", "music_boss", "music_credits"}) {
+    EXPECT_TRUE(std::any_of(sounds_->begin(), sounds_->end(), [&](const GeneratedSound& s) {
+      return s.name == name;
+    })) << name;
+  }
+  auto rmsDb = [](const std::vector<int16_t>& s) {
+    double sum = 0.0;
+    for (int16_t v : s) sum += static_cast<double>(v) * v;
+    return 10.0 * std::log10(sum / static_cast<double>(s.size())) - 20.0 * std::log10(32768.0);
+  };
+  const double stationDb = rmsDb(WavFile::read(out() / "sounds/music_station.wav").samples);
+  int tracks = 0;
+  for (const auto& sound : *sounds_) {
+    if (sound.name.rfind("music_", 0) != 0) continue;
+    ++tracks;
+    const std::string& name = sound.name;
+    EXPECT_TRUE(sound.loop) << name;
+    WavFile::Info info = WavFile::read(out() / "sounds" / (name + ".wav"));
+    ASSERT_EQ(info.channels, 1) << name;
+    EXPECT_EQ(info.sampleRate, 44100) << name;
+    const auto& s = info.samples;
+    double seconds = static_cast<double>(s.size()) / info.sampleRate;
+    EXPECT_GE(seconds, 15.0) << name;
+    EXPECT_LE(seconds, 60.0) << name;
+    int peak = 0;
+    for (int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_LE(peak, 29204) << name << " peaks over -1 dBFS";  // head room under the effects
+    // The step from the last sample to the first is no bigger than the track's own steps
+    // between neighbours in the 10 ms either side of the seam: level and slope carry on.
+    const size_t near = std::min<size_t>(441, s.size() / 2);
+    int local = 1;
+    for (size_t i = 1; i < near; ++i) {
+      local = std::max(local, std::abs(s[i] - s[i - 1]));
+      local = std::max(local, std::abs(s[s.size() - i] - s[s.size() - i - 1]));
+    }
+    EXPECT_LE(std::abs(s.front() - s.back()), local) << name << " clicks at the loop point";
+    EXPECT_NEAR(rmsDb(s), stationDb, 3.0) << name << " is not as loud as the station track";
+  }
+  EXPECT_GE(tracks, 9);
+}
+
 }  // namespace
 }  // namespace hb::tools
