@@ -29,12 +29,16 @@ Envelope Envelope::parse(const nlohmann::ordered_json& v) {
 
 double Envelope::at(double t, double gate) const {
   if (t < 0.0) return 0.0;
+  // The common curves without a power: x * x and x are exactly what pow gives for 2 and 1.
+  auto bend = [&](double x) {
+    return curve == 2.0 ? x * x : curve == 1.0 ? x : std::pow(x, curve);
+  };
   auto held = [&](double x) {
     if (x < attack) return attack > 0.0 ? x / attack : 1.0;
     x -= attack;
     if (x < decay) {
       double u = x / decay;
-      return sustain + (1.0 - sustain) * std::pow(1.0 - u, curve);
+      return sustain + (1.0 - sustain) * bend(1.0 - u);
     }
     return sustain;
   };
@@ -43,7 +47,7 @@ double Envelope::at(double t, double gate) const {
   if (release <= 0.0) return 0.0;
   double u = (t - gate) / release;
   if (u >= 1.0) return 0.0;
-  return level * std::pow(1.0 - u, curve);
+  return level * bend(1.0 - u);
 }
 
 }  // namespace hb::tools

@@ -123,6 +123,27 @@ std::vector<float> LayerSynth::render(const Json& layer, const Voice& voice, dou
   // Noise with a "freq" is held for a cycle at a time: pitched, metallic noise.
   const bool heldNoise = noise && layer.contains("freq");
 
+  // The pitch before detuning is the same for every unison voice: with several voices it is
+  // worked out once a sample rather than once a voice (vibrato costs a sine and a power).
+  auto basePitch = [&](double t) {
+    double f = freq.at(t) * transpose;
+    return f;
+  };
+  auto vibratoAt = [&](double t) {
+    return std::pow(2.0, vibDepth * std::sin(kTau * vibRate * t) / 12.0);
+  };
+  std::vector<double> baseCache;
+  std::vector<double> vibCache;
+  if (voices > 1) {
+    baseCache.resize(frames);
+    if (vibDepth != 0.0) vibCache.resize(frames);
+    for (size_t i = 0; i < frames; ++i) {
+      double t = static_cast<double>(i) / sr;
+      baseCache[i] = basePitch(t);
+      if (vibDepth != 0.0) vibCache[i] = vibratoAt(t);
+    }
+  }
+
   for (int v = 0; v < voices; ++v) {
     double cents = voices > 1 ? spreadCents * (2.0 * v / (voices - 1) - 1.0) : 0.0;
     double detune = std::pow(2.0, cents / 1200.0);
@@ -133,8 +154,8 @@ std::vector<float> LayerSynth::render(const Json& layer, const Voice& voice, dou
     double held = 0.0;
     for (size_t i = 0; i < frames; ++i) {
       double t = static_cast<double>(i) / sr;
-      double f = freq.at(t) * transpose * detune;
-      if (vibDepth != 0.0) f *= std::pow(2.0, vibDepth * std::sin(kTau * vibRate * t) / 12.0);
+      double f = (baseCache.empty() ? basePitch(t) : baseCache[i]) * detune;
+      if (vibDepth != 0.0) f *= vibCache.empty() ? vibratoAt(t) : vibCache[i];
       if (!arpSteps.empty()) {
         auto step = static_cast<size_t>(std::floor(t * arpRate)) % arpSteps.size();
         f *= arpSteps[step];
