@@ -23,9 +23,7 @@ class MapRun {
 
  public:
   MapRun(const std::string& name, const std::filesystem::path& map)
-      : store_(std::filesystem::temp_directory_path() /
-               ("hb-map-" + name + "-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()))),
+      : store_(std::filesystem::temp_directory_path() / ("hb-map-" + name + "-" + TestName())),
         engine(Options(store_)) {
     old_ = Log::SetSink([this](Log::Level level, const std::string& line) {
       if (level != Log::Level::Info) complaints_.push_back(line);
@@ -47,6 +45,16 @@ class MapRun {
   }
 
  private:
+  /// The running test's own name: tests run side by side by CTest never share a store, even
+  /// when they play the same map.
+  static std::string TestName() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!info) return "outside-a-test";
+    std::string n = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : n)
+      if (c == '/') c = '_';
+    return n;
+  }
   static EngineOptions Options(const std::filesystem::path& store) {
     RegisterEngineComponents();
     RegisterGameComponents();
