@@ -96,8 +96,10 @@
 #include "ui/FirstLayoutChoice.hpp"
 #include "ui/LeaderboardPanel.hpp"
 #include "ui/MenuScript.hpp"
+#include "ui/Menu_Pause_Script.hpp"
 #include "ui/Menu_SelectJoypadJoypad.hpp"
 #include "ui/ObjectivePosition.hpp"
+#include "ui/PauseShortcut.hpp"
 #include "ui/SelectJoypadAnimatoreEvent.hpp"
 #include "ui/ShoopTestoNegativo.hpp"
 #include "ui/TextSheet.hpp"
@@ -220,6 +222,9 @@ void RegisterGameComponents() {
   r.Add<SecretAreaScript>("SecretAreaScript");
   r.Add<ShipAnimationEvent>("ShipAnimationEvent");
   r.Add<TeleportPlayer>("TeleportPlayer");
+  // the pause menu
+  r.Add<Menu_Pause_Script>("Menu_Pause_Script");
+  r.Add<PauseShortcut>("PauseShortcut");
 }
 
 }  // namespace hb

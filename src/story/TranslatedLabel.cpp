@@ -13,7 +13,7 @@
 namespace hb {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 19> kKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 27> kKeys{{
     {"Controls", &LanguageTexts::Controls},
     {"Close", &LanguageTexts::Close},
     {"Loading", &LanguageTexts::Loading},
@@ -33,6 +33,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts:
     {"EndLevelRestart", &LanguageTexts::EndLevelRestart},
     {"EndLevelBonus", &LanguageTexts::EndLevelBonus},
     {"TestoSalta", &LanguageTexts::TestoSalta},
+    // the pause menu
+    {"PausaTitolo", &LanguageTexts::PausaTitolo},
+    {"PausaVolume", &LanguageTexts::PausaVolume},
+    {"PausaRiprendi", &LanguageTexts::PausaRiprendi},
+    {"PausaRicomincia", &LanguageTexts::PausaRicomincia},
+    {"PausaMenu", &LanguageTexts::PausaMenu},
+    {"PausaConferma", &LanguageTexts::PausaConferma},
+    {"PausaSi", &LanguageTexts::PausaSi},
+    {"PausaNo", &LanguageTexts::PausaNo},
 }};
 
 }  // namespace

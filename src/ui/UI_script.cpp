@@ -17,6 +17,7 @@
 #include "game/names/StoreKeys.hpp"
 #include "game/names/TemplateNames.hpp"
 #include "player/PlayerMove.hpp"
+#include "ui/Menu_Pause_Script.hpp"
 
 namespace hb {
 
@@ -195,7 +196,7 @@ void UI_script::BombaEMP() {
 }
 
 void UI_script::PauseBu() {
-  Instantiate(TemplateNames::MenuPausa);
+  Menu_Pause_Script::Open(*this);
 }
 
 void UI_script::SavedCoin() {

@@ -93,6 +93,10 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
         out.push_back(Event(T::FocusLost));
       } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
         out.push_back(Event(T::FocusGained));
+      } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        // Not every window manager takes the focus away from a minimised window.
+        LetGoOfEverything();
+        out.push_back(Event(T::Background));
       }
       break;
     case SDL_APP_WILLENTERBACKGROUND:

@@ -12,7 +12,8 @@ union SDL_Event;
 namespace hb {
 
 /// Turns SDL events into the game's input events: keys by SDL name, mouse buttons 1-3 and
-/// wheel, fingers, game controller axes and buttons, focus, background and quit. Positions
+/// wheel, fingers, game controller axes and buttons, focus, background (also a minimised
+/// window) and quit. Positions
 /// come out in renderer output pixels (y down), so they match what is drawn on a HiDPI screen.
 /// The mouse events SDL makes up from touches, and the touches it makes up from the mouse, are
 /// dropped: each press must arrive once.

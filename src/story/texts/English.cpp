@@ -91,6 +91,15 @@ const LanguageTexts& Texts::English() {
       .EndLevelRestart = "RESTART",
       .EndLevelBonus = "VIDEO BONUS",
       .TestoSalta = "Tap again to skip",
+      // the pause menu
+      .PausaTitolo = "PAUSED",
+      .PausaVolume = "MASTER VOLUME",
+      .PausaRiprendi = "RESUME",
+      .PausaRicomincia = "RESTART LEVEL",
+      .PausaMenu = "MAIN MENU",
+      .PausaConferma = "Are you sure?",
+      .PausaSi = "YES",
+      .PausaNo = "NO",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "First Contact"},
           {"TroveoPrimoOmicidio", "First Kill"},

@@ -91,6 +91,15 @@ const LanguageTexts& Texts::French() {
       .EndLevelRestart = "RECOMMENCER",
       .EndLevelBonus = "BONUS VIDÉO",
       .TestoSalta = "Touchez à nouveau pour passer",
+      // the pause menu
+      .PausaTitolo = "PAUSE",
+      .PausaVolume = "VOLUME GÉNÉRAL",
+      .PausaRiprendi = "REPRENDRE",
+      .PausaRicomincia = "RECOMMENCER LE NIVEAU",
+      .PausaMenu = "MENU PRINCIPAL",
+      .PausaConferma = "Êtes-vous sûr ?",
+      .PausaSi = "OUI",
+      .PausaNo = "NON",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Premier Contact"},
           {"TroveoPrimoOmicidio", "Première Victime"},

@@ -91,6 +91,15 @@ const LanguageTexts& Texts::German() {
       .EndLevelRestart = "NEU STARTEN",
       .EndLevelBonus = "VIDEO-BONUS",
       .TestoSalta = "Nochmal tippen zum Überspringen",
+      // the pause menu
+      .PausaTitolo = "PAUSE",
+      .PausaVolume = "GESAMTLAUTSTÄRKE",
+      .PausaRiprendi = "WEITERSPIELEN",
+      .PausaRicomincia = "LEVEL NEU STARTEN",
+      .PausaMenu = "HAUPTMENÜ",
+      .PausaConferma = "Bist du sicher?",
+      .PausaSi = "JA",
+      .PausaNo = "NEIN",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Erster Kontakt"},
           {"TroveoPrimoOmicidio", "Erster Abschuss"},

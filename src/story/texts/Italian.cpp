@@ -91,6 +91,15 @@ const LanguageTexts& Texts::Italian() {
       .EndLevelRestart = "RICOMINCIA",
       .EndLevelBonus = "BONUS VIDEO",
       .TestoSalta = "Tocca di nuovo per saltare",
+      // the pause menu
+      .PausaTitolo = "PAUSA",
+      .PausaVolume = "VOLUME GENERALE",
+      .PausaRiprendi = "RIPRENDI",
+      .PausaRicomincia = "RICOMINCIA LIVELLO",
+      .PausaMenu = "MENU PRINCIPALE",
+      .PausaConferma = "Sei sicuro?",
+      .PausaSi = "SÌ",
+      .PausaNo = "NO",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primo Impatto"},
           {"TroveoPrimoOmicidio", "Prima Uccisione"},

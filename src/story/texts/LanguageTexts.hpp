@@ -52,6 +52,11 @@ struct LanguageTexts {
       EndLevelRestart, EndLevelBonus;
   /// The intro's hint after a first tap on its skip button.
   std::string_view TestoSalta;
+  // the pause menu
+  /// The pause menu's title, its volume caption, its three choices, and the confirmation's
+  /// title and answers (the confirmation's question is MenuPausaNotifica).
+  std::string_view PausaTitolo, PausaVolume, PausaRiprendi, PausaRicomincia, PausaMenu,
+      PausaConferma, PausaSi, PausaNo;
   std::array<Achievement, 30> Achievements;
   /// The lines of the story's sequences.
   StoryLines Story;

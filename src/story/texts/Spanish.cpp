@@ -91,6 +91,15 @@ const LanguageTexts& Texts::Spanish() {
       .EndLevelRestart = "REINICIAR",
       .EndLevelBonus = "BONO DE VÍDEO",
       .TestoSalta = "Toca otra vez para saltar",
+      // the pause menu
+      .PausaTitolo = "PAUSA",
+      .PausaVolume = "VOLUMEN GENERAL",
+      .PausaRiprendi = "CONTINUAR",
+      .PausaRicomincia = "REINICIAR NIVEL",
+      .PausaMenu = "MENÚ PRINCIPAL",
+      .PausaConferma = "¿Estás seguro?",
+      .PausaSi = "SÍ",
+      .PausaNo = "NO",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primer Contacto"},
           {"TroveoPrimoOmicidio", "Primera Baja"},
