@@ -176,6 +176,9 @@ struct WayIn {
   std::vector<SDL_Event> events;  // platform events, one a frame
   bool flushes;
 };
+void PrintTo(const WayIn& way, std::ostream* os) {
+  *os << way.name;
+}
 
 class PauseMenuWaysTest : public PauseMenuTest, public ::testing::WithParamInterface<WayIn> {
  protected:
@@ -252,6 +255,9 @@ struct Accepted {
   const char* choice;
   bool restart;  // true: the running scene again; false: the main menu
 };
+void PrintTo(const Accepted& a, std::ostream* os) {
+  *os << a.choice;
+}
 
 class PauseMenuAcceptTest : public PauseMenuTest, public ::testing::WithParamInterface<Accepted> {};
 
