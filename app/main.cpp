@@ -12,11 +12,13 @@
 #include "engine/data/DataError.hpp"
 #include "engine/platform/CommandLine.hpp"
 #include "engine/platform/Device.hpp"
+#include "engine/platform/Display.hpp"
 #include "engine/platform/Runner.hpp"
 #include "engine/platform/SdlPlatform.hpp"
 #include "engine/render/SdlRenderBackend.hpp"
 #include "game/ContinueGame.hpp"
 #include "game/GameComponents.hpp"
+#include "game/GameSettings.hpp"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
   }
   hb::Engine& engine = *started;
   if (cli.lang) engine.device().ForceLanguage(*cli.lang);
+  // The stored settings first, so the window opens as the player left it.
+  hb::GameSettings(engine).Apply();
   // Sound in windowed runs only; without a device the game goes on silent (one log line).
   if (!cli.headless) engine.audio().SetBackend(hb::OpenAlBackend::OpenOrWarn());
   if (cli.continueGame) {
@@ -86,13 +90,21 @@ int main(int argc, char** argv) {
   };
   std::unique_ptr<hb::SdlPlatform> window;
   if (!cli.headless) {
-    window = hb::SdlPlatform::Create(error);
+    hb::SdlPlatform::Options shown;
+    shown.width = engine.display().WindowWidth();
+    shown.height = engine.display().WindowHeight();
+    shown.fullscreen = engine.display().Fullscreen();
+    window = hb::SdlPlatform::Create(shown, error);
     if (!window) {
       std::fprintf(stderr, "hullbreach: cannot open a window: %s\n", error.c_str());
       return 1;
     }
     hb::SdlPlatform* w = window.get();
-    platform.poll = [w](hb::Input& input) { w->PollEvents(input); };
+    hb::Display* display = &engine.display();
+    platform.poll = [w, display](hb::Input& input) {
+      w->PollEvents(input);
+      w->Follow(*display);
+    };
     platform.window = &w->Backend();
     platform.frameSeconds = [w] { return w->FrameSeconds(); };
   }

@@ -45,28 +45,42 @@ void DesktopControls::Update() {
 
   if (FloatingJoystick* left = LeftJoystick.Get()) left->Feed(Stick("leftx", "lefty"));
 
+  // The fire key or button: in the two-joystick layout the mouse aims while it is held.
+  bool fireHeld = in.GetButton("Fire") || TriggerPulled();
+
   if (Destro_FloatingJ* right = RightJoystick.Get()) {
     Vec2 aim = twoSticks ? Stick("rightx", "righty") : Vec2{};
     // The mouse held on the right joystick aims it at the cursor instead of dragging it.
-    if (twoSticks && aim.SqrMagnitude() == 0 && in.GetMouseButton(1) && right->MouseOnly() &&
-        player) {
+    bool mouseAims = (in.GetMouseButton(1) && right->MouseOnly()) || fireHeld;
+    if (twoSticks && aim.SqrMagnitude() == 0 && mouseAims && player) {
       FollowCamera* cam = scene().render().MainCamera();
       Vec2 at = RectTransformUtility::WorldToScreenPoint(cam, player->Body().Position());
       Vec2 d = in.MousePosition() - at;
-      if (d.SqrMagnitude() > 1) aim = d.Normalized();
+      if (d.SqrMagnitude() > 1)
+        aim = d.Normalized();
+      else if (fireHeld)  // the cursor on the character: fire the way he faces
+        aim = {player->transform().LocalScale().x < 0 ? -1.0f : 1.0f, 0};
     }
     right->Feed(aim);
   }
 
   if (Action_Button* fire = FireButton.Get()) {
-    bool pulled = in.PadAxis("righttrigger") > triggerThreshold ||
-                  in.PadAxis("lefttrigger") > triggerThreshold || in.PadButton("rightshoulder");
+    bool pulled = fireHeld && !twoSticks;
     if (pulled && !firing_) fire->ButtonFireDown();
     if (!pulled && firing_) fire->ButtonFireUP();
     firing_ = pulled;
   }
   if (ActionButton_Joystick* act = ActionButton.Get())
-    if (in.PadButtonDown("a") || in.PadButtonDown("x")) act->ActionButton();
+    if (in.GetButtonDown("PadAction")) act->ActionButton();
+}
+
+bool DesktopControls::TriggerPulled() const {
+  // A bound trigger fires from the template's threshold, a little before half way.
+  const Input& in = Engine::Current().input();
+  for (const std::string& pad : in.ButtonBinding("Fire").padButtons)
+    if ((pad == "lefttrigger" || pad == "righttrigger") && in.PadAxis(pad) > triggerThreshold)
+      return true;
+  return false;
 }
 
 }  // namespace hb

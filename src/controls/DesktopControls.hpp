@@ -14,9 +14,10 @@ class ActionButton_Joystick;
 class PlayerMove;
 
 /// Desktop devices feed the on-screen controls, so the game rules stay the same: a game
-/// controller's left stick drives the left joystick, its right stick the right joystick, a
-/// trigger holds the fire button, a face button presses the action button; in the two-joystick
-/// layout, holding the left mouse button on the right joystick aims it at the cursor and fires.
+/// controller's left stick drives the left joystick, its right stick the right joystick, the
+/// bound fire key or button holds the fire button, the bound action button presses the action
+/// button; in the two-joystick layout, holding the left mouse button on the right joystick, or
+/// the fire key or button anywhere, aims it at the cursor and fires.
 class DesktopControls : public Component {
  public:
   static void Describe(ComponentInfo<DesktopControls>& info);
@@ -34,6 +35,7 @@ class DesktopControls : public Component {
 
  private:
   Vec2 Stick(const char* x, const char* y) const;
+  bool TriggerPulled() const;
   bool firing_ = false;
 };
 

@@ -136,7 +136,8 @@ void EndLevelScript::Update() {
   // and mouse press the button itself.
   const Input& in = Engine::Current().input();
   GameObject* tap = TapButton.Get();
-  if (tap && tap->ActiveInHierarchy() && (in.GetButtonDown("Space") || in.PadButtonDown("a")))
+  if (tap && tap->ActiveInHierarchy() &&
+      (in.GetButtonDown("Space") || in.GetButtonDown("PadAction")))
     if (Button* b = tap->GetComponent<Button>()) b->Press();
 }
 

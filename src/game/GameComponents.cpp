@@ -88,6 +88,7 @@
 #include "story/SecretAreaMessage.hpp"
 #include "story/SecretAreaScript.hpp"
 #include "story/ShipAnimationEvent.hpp"
+#include "story/SubtitleStyle.hpp"
 #include "story/TeleportPlayer.hpp"
 #include "story/Terminalescript.hpp"
 #include "story/TraduzioneGunShop.hpp"
@@ -225,6 +226,8 @@ void RegisterGameComponents() {
   // the pause menu
   r.Add<Menu_Pause_Script>("Menu_Pause_Script");
   r.Add<PauseShortcut>("PauseShortcut");
+  // Desktop settings: the speakers' labels follow the subtitle size and background.
+  r.Add<SubtitleStyle>("SubtitleStyle");
 }
 
 }  // namespace hb

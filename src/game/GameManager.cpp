@@ -13,6 +13,7 @@
 #include "engine/store/Store.hpp"
 #include "engine/time/Random.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/GameSettings.hpp"
 #include "game/SceneChange.hpp"
 #include "game/StoreKeyTable.hpp"
 #include "game/names/Layers.hpp"
@@ -175,6 +176,8 @@ void GameManager::Describe(ComponentInfo<GameManager>& info) {
 // --- scene start -------------------------------------------------------------------------
 
 void GameManager::Awake() {
+  // The desktop settings (bindings, sound buses, window) hold in every scene, as stored.
+  GameSettings(Engine::Current()).Apply();
   Load();
   if (PlayerVitaMassima <= 3) PlayerVitaMassima = 3;  // a fresh install starts with three hearts
 }

@@ -30,6 +30,8 @@ class StoreKeyTable {
   static constexpr int kCountMax = 999'999'999;
   static constexpr int kHeartsMin = 3, kHeartsMax = 10;
   static constexpr int kStarsMax = 3;
+  /// The highest index a binding slot may hold (the bindings' tables of names stay shorter).
+  static constexpr int kBindingMax = 200;
 
   /// Every key with its range, in the order Load reads them. Flags and counts are held to the
   /// nearer end (the game reads any positive flag as set); the options of a choice have no
@@ -105,6 +107,41 @@ class StoreKeyTable {
       Entry::Int(StoreKeys::Attivo, nullptr, 0, 1),
       Entry::Int(StoreKeys::PrimoAvvio, nullptr, 0, 1),
       Entry::Float(StoreKeys::VolumeValue, nullptr, 0, 1, 1.0f),
+      // Desktop settings, read and written by GameSettings. A window size of 0 is the
+      // default window; a binding slot holds 0 for its default, -1 for none, else the place
+      // of its key or button in the bindings' table of names.
+      Entry::Choice(StoreKeys::SchermoIntero, nullptr, 0, 1, 0),
+      Entry::Int(StoreKeys::LarghezzaFinestra, nullptr, 0, 16384),
+      Entry::Int(StoreKeys::AltezzaFinestra, nullptr, 0, 16384),
+      Entry::Float(StoreKeys::VolumeMusica, nullptr, 0, 1, 1.0f),
+      Entry::Float(StoreKeys::VolumeEffetti, nullptr, 0, 1, 1.0f),
+      // 0 small, 1 normal (the default), 2 large.
+      Entry::Choice(StoreKeys::DimensioneSottotitoli, nullptr, 0, 2, 1, 1),
+      Entry::Choice(StoreKeys::SfondoSottotitoli, nullptr, 0, 1, 0),
+      Entry::Choice(StoreKeys::Comandi[0], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[1], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[2], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[3], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[4], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[5], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[6], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[7], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[8], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[9], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[10], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[11], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[12], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[13], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[14], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[15], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[16], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[17], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[18], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[19], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[20], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[21], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[22], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[23], nullptr, -1, kBindingMax, 0),
   };
 
   /// The position of a key in kEntries, or kNone for a key the table does not hold.

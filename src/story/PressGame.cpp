@@ -46,7 +46,7 @@ void PressGame::Update() {
     if (Animator* a = AnimatorWhitebar.Get()) a->SetEnabled(false);
   }
   const Input& in = Engine::Current().input();
-  if (in.GetButtonDown("Space") || in.PadButtonDown("a")) Button();
+  if (in.GetButtonDown("Space") || in.GetButtonDown("PadAction")) Button();
 }
 
 void PressGame::OnTriggerEnter(Collider2D& other) {

@@ -13,7 +13,7 @@
 namespace hb {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 27> kKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 29> kKeys{{
     {"Controls", &LanguageTexts::Controls},
     {"Close", &LanguageTexts::Close},
     {"Loading", &LanguageTexts::Loading},
@@ -42,6 +42,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts:
     {"PausaConferma", &LanguageTexts::PausaConferma},
     {"PausaSi", &LanguageTexts::PausaSi},
     {"PausaNo", &LanguageTexts::PausaNo},
+    {"LayoutOneStick", &LanguageTexts::LayoutOneStick},
+    {"LayoutTwoSticks", &LanguageTexts::LayoutTwoSticks},
 }};
 
 }  // namespace

@@ -88,13 +88,49 @@ const Row kSaved[] = {
     Float("DroneFillMouth", &GameManager::DroneFillMouth, 0, 1),
     Float("VelocitàSottotitoli", &GameManager::VelocitaSottotitoli, -1, 1),
     // Read by the HUD and the language pick.
-    Int("NumberCoin", nullptr, 0, kMax), Float("Fill", nullptr, 0, 2),
+    Int("NumberCoin", nullptr, 0, kMax),
+    Float("Fill", nullptr, 0, 2),
     Int("Infunsione", nullptr, 0, 1),
     // The save slot and the volume, kept by the save keeper.
-    Int("Salvataggio", nullptr, 0, kMax), Int("NemiciUccisi", nullptr, 0, kMax),
-    Int("NumeroMorti", nullptr, 0, kMax), Int("Attivo", nullptr, 0, 1),
+    Int("Salvataggio", nullptr, 0, kMax),
+    Int("NemiciUccisi", nullptr, 0, kMax),
+    Int("NumeroMorti", nullptr, 0, kMax),
+    Int("Attivo", nullptr, 0, 1),
     Int("PrimoAvvio", nullptr, 0, 1),
     Float("volumeValue", nullptr, 0, 1, 1),  // a first start is loud
+    // Desktop settings: window, sound buses, subtitles (normal size unless chosen), bindings
+    // (0 the default binding, -1 none).
+    Choice("SchermoIntero", nullptr, 0, 1, 0),
+    Int("LarghezzaFinestra", nullptr, 0, 16384),
+    Int("AltezzaFinestra", nullptr, 0, 16384),
+    Float("VolumeMusica", nullptr, 0, 1, 1),
+    Float("VolumeEffetti", nullptr, 0, 1, 1),
+    {"DimensioneSottotitoli", nullptr, nullptr, false, 1, 0, 2, 1, 1},
+    Choice("SfondoSottotitoli", nullptr, 0, 1, 0),
+    Choice("TastoSu1", nullptr, -1, 200, 0),
+    Choice("TastoSu2", nullptr, -1, 200, 0),
+    Choice("PulsanteSu1", nullptr, -1, 200, 0),
+    Choice("PulsanteSu2", nullptr, -1, 200, 0),
+    Choice("TastoGiu1", nullptr, -1, 200, 0),
+    Choice("TastoGiu2", nullptr, -1, 200, 0),
+    Choice("PulsanteGiu1", nullptr, -1, 200, 0),
+    Choice("PulsanteGiu2", nullptr, -1, 200, 0),
+    Choice("TastoSinistra1", nullptr, -1, 200, 0),
+    Choice("TastoSinistra2", nullptr, -1, 200, 0),
+    Choice("PulsanteSinistra1", nullptr, -1, 200, 0),
+    Choice("PulsanteSinistra2", nullptr, -1, 200, 0),
+    Choice("TastoDestra1", nullptr, -1, 200, 0),
+    Choice("TastoDestra2", nullptr, -1, 200, 0),
+    Choice("PulsanteDestra1", nullptr, -1, 200, 0),
+    Choice("PulsanteDestra2", nullptr, -1, 200, 0),
+    Choice("TastoSpara1", nullptr, -1, 200, 0),
+    Choice("TastoSpara2", nullptr, -1, 200, 0),
+    Choice("PulsanteSpara1", nullptr, -1, 200, 0),
+    Choice("PulsanteSpara2", nullptr, -1, 200, 0),
+    Choice("TastoAzione1", nullptr, -1, 200, 0),
+    Choice("TastoAzione2", nullptr, -1, 200, 0),
+    Choice("PulsanteAzione1", nullptr, -1, 200, 0),
+    Choice("PulsanteAzione2", nullptr, -1, 200, 0),
 };
 
 /// What a key reads as, through the game state's Load where the key has a field.
@@ -166,8 +202,12 @@ TEST(StoreKeyTableTest, AnEmptyStoreReadsTheDefaults) {
   }
   StoreKeyTable(store).Load(gm);
   for (const Entry& e : StoreKeyTable::kEntries) {
-    const float fallback =
-        e.key == StoreKeys::ArmaSpeciale6 || e.key == StoreKeys::VolumeValue ? 1.0f : 0.0f;
+    const float fallback = e.key == StoreKeys::ArmaSpeciale6 || e.key == StoreKeys::VolumeValue ||
+                                   e.key == StoreKeys::VolumeMusica ||
+                                   e.key == StoreKeys::VolumeEffetti ||
+                                   e.key == StoreKeys::DimensioneSottotitoli
+                               ? 1.0f
+                               : 0.0f;
     if (e.intField) {
       EXPECT_EQ(gm.*e.intField, fallback) << e.key;
     } else if (e.floatField) {

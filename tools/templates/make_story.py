@@ -27,14 +27,22 @@ def zone(name, note, component, size=(2, 2)):
 def subtitle():
     """The employee's subtitle above his head, drawn like the player's."""
     return {"name": "DialogueText", "transform": {"position": [0, 1.9, 0]},
-            "children": [{"name": "Label", "transform": {"scale": [0.01, 0.01, 1]},
+            "children": [{"name": "Backdrop", "transform": {"scale": [0.01, 0.01, 1]},
+                          "components": {
+                              "RectTransform": {"sizeDelta": [200, 60], "pivot": [0.5, 0]},
+                              "Canvas": {"renderMode": 2, "sortingOrder": 9},
+                              "Image": {"color": [0.02, 0.03, 0.06, 0.72],
+                                        "raycastTarget": False}}},
+                         {"name": "Label", "transform": {"scale": [0.01, 0.01, 1]},
                           "components": {
                               "RectTransform": {"sizeDelta": [760, 220], "pivot": [0.5, 0]},
                               "Canvas": {"renderMode": 2, "sortingOrder": 10},
                               "Text": {"fontSize": 34, "fontStyle": 1, "alignment": 7,
                                        "color": [1, 0.93, 0.72, 1],
                                        "outlineColor": [0.02, 0.03, 0.06, 0.9],
-                                       "outlineWidth": 3, "raycastTarget": False}}}]}
+                                       "outlineWidth": 3, "raycastTarget": False},
+                              # The player's subtitle size and background.
+                              "SubtitleStyle": {"Sfondo": "@DialogueText/Backdrop"}}}]}
 
 
 def employee(name, kind, woman):

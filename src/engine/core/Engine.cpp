@@ -9,6 +9,7 @@
 #include "engine/data/TemplateLibrary.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Device.hpp"
+#include "engine/platform/Display.hpp"
 #include "engine/services/LocalAuthService.hpp"
 #include "engine/services/LocalGameServices.hpp"
 #include "engine/services/LocalRewardedAds.hpp"
@@ -62,6 +63,7 @@ Engine::Engine(EngineOptions options)
   templates_ = std::make_unique<TemplateLibrary>(options_.assetDir / "templates", *assets_);
   audio_ = std::make_unique<AudioSystem>();
   device_ = std::make_unique<Device>();
+  display_ = std::make_unique<Display>();
   mainThread_ = std::make_unique<MainThreadQueue>();
   // storeDir is empty exactly when the store lives in memory; the services follow it.
   gameServices_ =

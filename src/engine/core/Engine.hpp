@@ -18,6 +18,7 @@ class TemplateLibrary;
 class SceneManager;
 class AudioSystem;
 class Device;
+class Display;
 class Scene;
 class MainThreadQueue;
 class GameServices;
@@ -62,6 +63,8 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   AudioSystem& audio() { return *audio_; }
   Device& device() { return *device_; }
+  /// The window or full screen, and the window's size.
+  Display& display() { return *display_; }
   /// The game's sorting layers, back to front, read once at the start.
   const SortingLayers& sortingLayers() const { return sortingLayers_; }
   /// Answers of the platform services, drained at the start of every frame.
@@ -90,6 +93,7 @@ class Engine {
   std::unique_ptr<TemplateLibrary> templates_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Device> device_;
+  std::unique_ptr<Display> display_;
   // The queue outlives the services that post to it.
   std::unique_ptr<MainThreadQueue> mainThread_;
   std::unique_ptr<GameServices> gameServices_;

@@ -20,6 +20,7 @@ void Input::BeginFrame() {
   mouseDown_.clear();
   mouseUp_.clear();
   padDown_.clear();
+  padUp_.clear();
   wheel_ = 0;
   focusLost_ = false;
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
@@ -97,17 +98,30 @@ void Input::Apply(const InputEvent& e) {
     case InputEvent::Type::MouseWheel:
       wheel_ += e.value;
       break;
-    case InputEvent::Type::PadAxis:
-      padAxes_[Normalize(e.name)] = std::clamp(e.value, -1.f, 1.f);
+    case InputEvent::Type::PadAxis: {
+      std::string a = Normalize(e.name);
+      float v = std::clamp(e.value, -1.f, 1.f);
+      padAxes_[a] = v;
+      // A trigger pressed past half way is a button too, so it can be bound like one.
+      if (a == "lefttrigger" || a == "righttrigger") {
+        if (v > 0.5f) {
+          if (padHeld_.insert(a).second) padDown_.insert(a);
+        } else if (padHeld_.erase(a)) {
+          padUp_.insert(a);
+        }
+      }
       break;
+    }
     case InputEvent::Type::PadButtonDown: {
       std::string b = Normalize(e.name);
       if (padHeld_.insert(b).second) padDown_.insert(b);
       break;
     }
-    case InputEvent::Type::PadButtonUp:
-      padHeld_.erase(Normalize(e.name));
+    case InputEvent::Type::PadButtonUp: {
+      std::string b = Normalize(e.name);
+      if (padHeld_.erase(b)) padUp_.insert(b);
       break;
+    }
     case InputEvent::Type::FocusLost:
     case InputEvent::Type::Background:
       ReleaseAll();
@@ -126,6 +140,7 @@ void Input::ReleaseAll() {
   held_.clear();
   for (int b : mouseHeld_) mouseUp_.insert(b);
   mouseHeld_.clear();
+  for (const std::string& b : padHeld_) padUp_.insert(b);
   padHeld_.clear();
   padAxes_.clear();
   for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
@@ -141,40 +156,61 @@ bool Input::GetKeyUp(std::string_view name) const {
   return up_.count(Normalize(name)) != 0;
 }
 
+bool Input::Pressed(const InputBinding& b, Edge edge) const {
+  const auto& keys = edge == Edge::Held ? held_ : edge == Edge::Down ? down_ : up_;
+  const auto& pads = edge == Edge::Held ? padHeld_ : edge == Edge::Down ? padDown_ : padUp_;
+  for (const std::string& k : b.keys)
+    if (keys.count(k)) return true;
+  for (const std::string& p : b.padButtons)
+    if (pads.count(p)) return true;
+  return false;
+}
+
+namespace {
+InputBinding Normalized(InputBinding b) {
+  for (std::string& k : b.keys) k = Input::Normalize(k);
+  for (std::string& p : b.padButtons) p = Input::Normalize(p);
+  return b;
+}
+}  // namespace
+
+void Input::SetButtonBinding(std::string_view button, InputBinding binding) {
+  buttons_[std::string(button)] = Normalized(std::move(binding));
+}
+
+void Input::SetAxisBinding(std::string_view axis, InputBinding positive, InputBinding negative) {
+  axes_[std::string(axis)] = {Normalized(std::move(positive)), Normalized(std::move(negative))};
+}
+
+const InputBinding& Input::ButtonBinding(std::string_view button) const {
+  static const InputBinding kNone;
+  auto it = buttons_.find(std::string(button));
+  return it == buttons_.end() ? kNone : it->second;
+}
+
 float Input::GetAxisRaw(std::string_view axis) const {
-  auto key = [this](const char* k) { return held_.count(k) != 0; };
-  if (axis == "Horizontal") {
-    float v = 0;
-    if (key("right") || key("d")) v += 1;
-    if (key("left") || key("a")) v -= 1;
-    return v;
-  }
-  if (axis == "Vertical") {
-    float v = 0;
-    if (key("up") || key("w")) v += 1;
-    if (key("down") || key("s")) v -= 1;
-    return v;
-  }
   if (axis == "Mouse ScrollWheel") return wheel_;
-  return 0;
+  auto it = axes_.find(std::string(axis));
+  if (it == axes_.end()) return 0;
+  float v = 0;
+  if (Pressed(it->second.positive, Edge::Held)) v += 1;
+  if (Pressed(it->second.negative, Edge::Held)) v -= 1;
+  return v;
 }
 
 bool Input::GetButton(std::string_view button) const {
-  if (button == "Fire1") return mouseHeld_.count(1) || held_.count("left ctrl");
-  if (button == "Space") return held_.count("space") != 0;
-  return false;
+  if (button == "Fire1" && mouseHeld_.count(1)) return true;
+  return Pressed(ButtonBinding(button), Edge::Held);
 }
 
 bool Input::GetButtonDown(std::string_view button) const {
-  if (button == "Fire1") return mouseDown_.count(1) || down_.count("left ctrl");
-  if (button == "Space") return down_.count("space") != 0;
-  return false;
+  if (button == "Fire1" && mouseDown_.count(1)) return true;
+  return Pressed(ButtonBinding(button), Edge::Down);
 }
 
 bool Input::GetButtonUp(std::string_view button) const {
-  if (button == "Fire1") return mouseUp_.count(1) || up_.count("left ctrl");
-  if (button == "Space") return up_.count("space") != 0;
-  return false;
+  if (button == "Fire1" && mouseUp_.count(1)) return true;
+  return Pressed(ButtonBinding(button), Edge::Up);
 }
 
 bool Input::GetMouseButton(int button) const {

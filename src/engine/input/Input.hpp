@@ -13,6 +13,14 @@ namespace hb {
 
 class InputRecorder;
 
+/// What presses a named button, or one end of a named axis: keys by SDL name and game
+/// controller buttons by SDL name ("a", "rightshoulder"); the triggers "lefttrigger" and
+/// "righttrigger" count as buttons pressed past half way.
+struct InputBinding {
+  std::vector<std::string> keys;
+  std::vector<std::string> padButtons;
+};
+
 /// Keys, axes, buttons, touches, the pointer and game controllers, as of this frame. Events
 /// come from the platform or from scripted input through Apply; BeginFrame clears the edges.
 class Input {
@@ -26,13 +34,20 @@ class Input {
   bool GetKey(std::string_view name) const;
   bool GetKeyDown(std::string_view name) const;
   bool GetKeyUp(std::string_view name) const;
-  /// "Horizontal" and "Vertical" (arrows and WASD: -1, 0 or 1 at once) and
+  /// "Horizontal" and "Vertical" (by default arrows and WASD: -1, 0 or 1 at once) and
   /// "Mouse ScrollWheel"; unknown axes read 0.
   float GetAxisRaw(std::string_view axis) const;
-  /// "Fire1" (left mouse button or left Ctrl) and "Space".
+  /// A named button: by default "Fire1" (left mouse button or left Ctrl) and "Space"; any
+  /// other name once bound. "Fire1" always holds the left mouse button besides its binding.
   bool GetButton(std::string_view button) const;
   bool GetButtonDown(std::string_view button) const;
   bool GetButtonUp(std::string_view button) const;
+  /// Rebinds a named button (replacing what pressed it before); an empty binding unbinds it.
+  void SetButtonBinding(std::string_view button, InputBinding binding);
+  /// Rebinds a named axis: `positive` reads +1, `negative` -1, both at once 0.
+  void SetAxisBinding(std::string_view axis, InputBinding positive, InputBinding negative);
+  /// What presses a named button now (an empty binding for a name never bound).
+  const InputBinding& ButtonBinding(std::string_view button) const;
 
   int TouchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& GetTouch(int i) const { return touches_[static_cast<size_t>(i)]; }
@@ -58,10 +73,23 @@ class Input {
 
  private:
   void TouchEvent(int id, Vec2 pos, TouchPhase phase);
+  enum class Edge { Held, Down, Up };
+  bool Pressed(const InputBinding& b, Edge edge) const;
+  struct Axis {
+    InputBinding positive, negative;
+  };
+  std::unordered_map<std::string, InputBinding> buttons_{
+      {"Fire1", {{"left ctrl"}, {}}},
+      {"Space", {{"space"}, {}}},
+  };
+  std::unordered_map<std::string, Axis> axes_{
+      {"Horizontal", {{{"right", "d"}, {}}, {{"left", "a"}, {}}}},
+      {"Vertical", {{{"up", "w"}, {}}, {{"down", "s"}, {}}}},
+  };
   std::unordered_set<std::string> held_, down_, up_;
   std::unordered_set<int> mouseHeld_, mouseDown_, mouseUp_;
   std::unordered_map<std::string, float> padAxes_;
-  std::unordered_set<std::string> padHeld_, padDown_;
+  std::unordered_set<std::string> padHeld_, padDown_, padUp_;
   std::vector<Touch> touches_;
   Vec2 mouse_;
   Vec2 screen_{1920, 1080};

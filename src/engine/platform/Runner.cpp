@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/data/StateDump.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Display.hpp"
 #include "engine/render/FollowCamera.hpp"
 #include "engine/render/RenderBackend.hpp"
 #include "engine/render/RenderWorld.hpp"
@@ -31,6 +32,7 @@ void Runner::Frame(double seconds) {
   if (platform_.poll) platform_.poll(input);
   Vec2 screen = input.ScreenSize();
   for (const InputEvent& e : script_.EventsFor(frame_, screen.x, screen.y)) input.Apply(e);
+  engine_.display().HandleKeys(input);
 
   Clock& clock = engine_.clock();
   clock.BeginFrame(seconds);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Display.hpp"
 
 namespace hb {
 
@@ -34,7 +35,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
 
   p->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                    (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!p->window_) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return nullptr;
@@ -55,6 +57,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
     Log::Info("renderer: ", info.name, p->vsync_ ? " (vsync)" : "");
   }
   p->backend_ = std::make_unique<SdlRenderBackend>(renderer);
+  p->fullscreen_ = options.fullscreen;
+  p->shownWidth_ = options.width;
+  p->shownHeight_ = options.height;
   // No text is typed in this game; text input would bring up an on-screen keyboard or IME.
   SDL_StopTextInput();
   return p;
@@ -114,6 +119,7 @@ void SdlPlatform::PollEvents(Input& input) {
         break;  // all textures are gone
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSizes(input);
+        if (e.window.event == SDL_WINDOWEVENT_RESIZED) resized_ = true;
         break;
       default:
         break;
@@ -123,6 +129,35 @@ void SdlPlatform::PollEvents(Input& input) {
     for (const InputEvent& ie : events) input.Apply(ie);
     if (e.type == SDL_CONTROLLERDEVICEREMOVED) CloseController(e.cdevice.which);
   }
+}
+
+void SdlPlatform::Follow(Display& display) {
+  if (display.Fullscreen() != fullscreen_) {
+    if (SDL_SetWindowFullscreen(window_, display.Fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))
+      Log::Warn("cannot switch the window to full screen: ", SDL_GetError());
+    fullscreen_ = display.Fullscreen();
+    resized_ = false;  // the switch itself resizes; that is no choice of the player's
+    if (!fullscreen_) SDL_SetWindowSize(window_, display.WindowWidth(), display.WindowHeight());
+    shownWidth_ = display.WindowWidth();
+    shownHeight_ = display.WindowHeight();
+    return;
+  }
+  if (fullscreen_) return;
+  Uint32 flags = SDL_GetWindowFlags(window_);
+  bool maximised = (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0;
+  if (resized_ && !maximised) {
+    // The player dragged the window's edge: that size is kept for the next run.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    shownWidth_ = w;
+    shownHeight_ = h;
+    display.SetWindowSize(w, h);
+  } else if (display.WindowWidth() != shownWidth_ || display.WindowHeight() != shownHeight_) {
+    SDL_SetWindowSize(window_, display.WindowWidth(), display.WindowHeight());
+    shownWidth_ = display.WindowWidth();
+    shownHeight_ = display.WindowHeight();
+  }
+  resized_ = false;
 }
 
 double SdlPlatform::FrameSeconds() {

@@ -11,6 +11,7 @@
 
 namespace hb {
 
+class Display;
 class Input;
 
 /// The windowed game's SDL side: SDL itself, the window with its renderer, the game
@@ -22,6 +23,7 @@ class SdlPlatform {
     int height = 720;
     std::string title = "Hullbreach";
     bool vsync = true;
+    bool fullscreen = false;  // full screen on the desktop's own resolution
   };
 
   /// Starts SDL (video, events, game controllers) and opens a resizable HiDPI window with an
@@ -42,6 +44,9 @@ class SdlPlatform {
   /// minimised, it first waits so frames come no faster than 60 a second.
   double FrameSeconds();
   SDL_Window* Window() const { return window_; }
+  /// Makes the window follow the display's choice (full screen or a window of its size) and
+  /// records a size the player gave the window by dragging its edge. Call after PollEvents.
+  void Follow(Display& display);
 
  private:
   SdlPlatform() = default;
@@ -56,6 +61,9 @@ class SdlPlatform {
   std::unordered_map<SDL_JoystickID, SDL_GameController*> controllers_;
   bool vsync_ = false;
   uint64_t lastCounter_ = 0;
+  bool fullscreen_ = false;               // what the window is now
+  int shownWidth_ = 0, shownHeight_ = 0;  // the window size last set or seen while windowed
+  bool resized_ = false;                  // the player resized the window since the last Follow
 };
 
 }  // namespace hb

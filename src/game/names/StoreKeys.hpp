@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,25 @@ struct StoreKeys {
   static constexpr std::string_view Attivo = "Attivo";
   static constexpr std::string_view PrimoAvvio = "PrimoAvvio";
   static constexpr std::string_view VolumeValue = "volumeValue";
+
+  // Desktop settings: the window, the sound buses, the subtitles and the controls' bindings.
+  static constexpr std::string_view SchermoIntero = "SchermoIntero";
+  static constexpr std::string_view LarghezzaFinestra = "LarghezzaFinestra";
+  static constexpr std::string_view AltezzaFinestra = "AltezzaFinestra";
+  static constexpr std::string_view VolumeMusica = "VolumeMusica";
+  static constexpr std::string_view VolumeEffetti = "VolumeEffetti";
+  static constexpr std::string_view DimensioneSottotitoli = "DimensioneSottotitoli";
+  static constexpr std::string_view SfondoSottotitoli = "SfondoSottotitoli";
+  /// Per action (up, down, left, right, fire, action): its two keys, then its two controller
+  /// buttons.
+  static constexpr std::array<std::string_view, 24> Comandi = {
+      "TastoSu1",       "TastoSu2",       "PulsanteSu1",       "PulsanteSu2",
+      "TastoGiu1",      "TastoGiu2",      "PulsanteGiu1",      "PulsanteGiu2",
+      "TastoSinistra1", "TastoSinistra2", "PulsanteSinistra1", "PulsanteSinistra2",
+      "TastoDestra1",   "TastoDestra2",   "PulsanteDestra1",   "PulsanteDestra2",
+      "TastoSpara1",    "TastoSpara2",    "PulsanteSpara1",    "PulsanteSpara2",
+      "TastoAzione1",   "TastoAzione2",   "PulsanteAzione1",   "PulsanteAzione2",
+  };
 
   /// "StelleLV1" ... "StelleLV10" (the constants above): the stars of a story floor.
   static std::string Stars(int level);

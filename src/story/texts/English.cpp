@@ -100,6 +100,10 @@ const LanguageTexts& Texts::English() {
       .PausaConferma = "Are you sure?",
       .PausaSi = "YES",
       .PausaNo = "NO",
+      // Controls and layout choice
+      .ComandiAzioni = {"Move up", "Move down", "Move left", "Move right", "Fire", "Action"},
+      .LayoutOneStick = "One joystick\nand fire button",
+      .LayoutTwoSticks = "Two joysticks",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "First Contact"},
           {"TroveoPrimoOmicidio", "First Kill"},

@@ -100,6 +100,10 @@ const LanguageTexts& Texts::French() {
       .PausaConferma = "Êtes-vous sûr ?",
       .PausaSi = "OUI",
       .PausaNo = "NON",
+      // Controls and layout choice
+      .ComandiAzioni = {"Haut", "Bas", "Gauche", "Droite", "Tirer", "Action"},
+      .LayoutOneStick = "Un joystick\net bouton de tir",
+      .LayoutTwoSticks = "Deux joysticks",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Premier Contact"},
           {"TroveoPrimoOmicidio", "Première Victime"},

@@ -100,6 +100,10 @@ const LanguageTexts& Texts::German() {
       .PausaConferma = "Bist du sicher?",
       .PausaSi = "JA",
       .PausaNo = "NEIN",
+      // Controls and layout choice
+      .ComandiAzioni = {"Hoch", "Runter", "Links", "Rechts", "Feuern", "Aktion"},
+      .LayoutOneStick = "Ein Joystick\nund Feuerknopf",
+      .LayoutTwoSticks = "Zwei Joysticks",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Erster Kontakt"},
           {"TroveoPrimoOmicidio", "Erster Abschuss"},

@@ -100,6 +100,10 @@ const LanguageTexts& Texts::Italian() {
       .PausaConferma = "Sei sicuro?",
       .PausaSi = "SÌ",
       .PausaNo = "NO",
+      // Controls and layout choice
+      .ComandiAzioni = {"Su", "Giù", "Sinistra", "Destra", "Spara", "Azione"},
+      .LayoutOneStick = "Un joystick\ne pulsante di fuoco",
+      .LayoutTwoSticks = "Due joystick",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primo Impatto"},
           {"TroveoPrimoOmicidio", "Prima Uccisione"},

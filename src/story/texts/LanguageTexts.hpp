@@ -57,6 +57,11 @@ struct LanguageTexts {
   /// title and answers (the confirmation's question is MenuPausaNotifica).
   std::string_view PausaTitolo, PausaVolume, PausaRiprendi, PausaRicomincia, PausaMenu,
       PausaConferma, PausaSi, PausaNo;
+  // Controls and layout choice
+  /// The names of the remappable actions: up, down, left, right, fire, action.
+  std::array<std::string_view, 6> ComandiAzioni;
+  /// The layout panel's two choices in words: one joystick with the fire button, two joysticks.
+  std::string_view LayoutOneStick, LayoutTwoSticks;
   std::array<Achievement, 30> Achievements;
   /// The lines of the story's sequences.
   StoryLines Story;

@@ -100,6 +100,10 @@ const LanguageTexts& Texts::Spanish() {
       .PausaConferma = "¿Estás seguro?",
       .PausaSi = "SÍ",
       .PausaNo = "NO",
+      // Controls and layout choice
+      .ComandiAzioni = {"Arriba", "Abajo", "Izquierda", "Derecha", "Disparar", "Acción"},
+      .LayoutOneStick = "Un joystick\ny botón de disparo",
+      .LayoutTwoSticks = "Dos joysticks",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primer Contacto"},
           {"TroveoPrimoOmicidio", "Primera Baja"},
