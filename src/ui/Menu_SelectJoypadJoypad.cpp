@@ -1,5 +1,6 @@
 #include "ui/Menu_SelectJoypadJoypad.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/ui/Button.hpp"
@@ -20,6 +21,14 @@ void Menu_SelectJoypadJoypad::Describe(ComponentInfo<Menu_SelectJoypadJoypad>& i
 
 void Menu_SelectJoypadJoypad::Start() {
   if (!ScriptMenu) ScriptMenu = FindObjectOfType<MenuScript>();
+  // Nothing moves or hurts while the player chooses; the panel's own animation runs on real
+  // time.
+  if (!paused_) {
+    Clock& clock = Engine::Current().clock();
+    timeScale_ = clock.TimeScale();
+    clock.SetTimeScale(0);
+    paused_ = true;
+  }
   Handle<Menu_SelectJoypadJoypad> self = this;
   auto bind = [&](Handle<Button>& b, void (*fn)(Menu_SelectJoypadJoypad&)) {
     if (Button* button = b.Get())
@@ -30,6 +39,11 @@ void Menu_SelectJoypadJoypad::Start() {
   bind(JoypadTipo1, [](Menu_SelectJoypadJoypad& p) { p.Tipo1(); });
   bind(JoypadTipo2, [](Menu_SelectJoypadJoypad& p) { p.Tipo2(); });
   bind(ExitB, [](Menu_SelectJoypadJoypad& p) { p.Exit(); });
+}
+
+void Menu_SelectJoypadJoypad::OnDestroy() {
+  if (paused_ && Engine::HasCurrent()) Engine::Current().clock().SetTimeScale(timeScale_);
+  paused_ = false;
 }
 
 namespace {

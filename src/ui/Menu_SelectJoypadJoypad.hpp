@@ -10,7 +10,8 @@ class Button;
 class MenuScript;
 
 /// The first-time choice of the control layout: one joystick and a fire button, or two
-/// joysticks. Its buttons call the menu's choice and the panel then removes itself.
+/// joysticks. Its buttons call the menu's choice and the panel then removes itself. The game
+/// stands still (time scale 0) while it is open.
 class Menu_SelectJoypadJoypad : public Component {
  public:
   static void Describe(ComponentInfo<Menu_SelectJoypadJoypad>& info);
@@ -21,9 +22,14 @@ class Menu_SelectJoypadJoypad : public Component {
   Handle<MenuScript> ScriptMenu;
 
   void Start() override;
+  void OnDestroy() override;
   void Tipo1();
   void Tipo2();
   void Exit();
+
+ private:
+  bool paused_ = false;
+  float timeScale_ = 1.0f;
 };
 
 }  // namespace hb

@@ -27,6 +27,8 @@ class Level1SceneTest : public ::testing::Test {
     EngineOptions options;
     options.storeDir = dir_ / "store";
     engine_ = std::make_unique<Engine>(options);
+    // The layout was chosen before: its panel, which holds the game still, stays away.
+    engine_->store().SetInt("SelectJoypad", 1);
   }
   ~Level1SceneTest() override {
     engine_.reset();
@@ -71,6 +73,7 @@ TEST_F(Level1SceneTest, HoldingRightForOneSecondWalksAboutFiveUnits) {
 TEST_F(Level1SceneTest, TouchChoosesTheLayoutThenTheSticksWalkAndFire) {
   // A first start asks for the layout; tapping "two joysticks" stores it. Then a finger on
   // the left half walks, a second finger on the right half aims and fires, both held at once.
+  engine_->store().SetInt("SelectJoypad", 0);
   Start(
       "30 touch down 1 1160 560\n32 touch up 1\n"
       "60 touch down 2 400 700\n62 touch move 2 520 700\n"

@@ -65,6 +65,8 @@ class SceneFlowTest : public ::testing::Test {
     EngineOptions options;
     options.storeDir = dir_ / "store";
     engine_ = std::make_unique<Engine>(options);
+    // The layout was chosen before: its panel, which holds the game still, stays away.
+    engine_->store().SetInt("SelectJoypad", 1);
     // The game has no door template of its own yet: the save floor's door variant uses this.
     engine_->templates().Add(
         "test/Door",

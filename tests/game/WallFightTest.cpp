@@ -25,6 +25,8 @@ class WallFightTest : public ::testing::Test {
     EngineOptions options;
     options.storeDir = dir_ / "store";
     engine_ = std::make_unique<Engine>(options);
+    // The layout was chosen before: its panel, which holds the game still, stays away.
+    engine_->store().SetInt("SelectJoypad", 1);
   }
   ~WallFightTest() override {
     engine_.reset();

@@ -11,6 +11,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/store/Store.hpp"
 #include "game/GameComponents.hpp"
 
 namespace hb::test {
@@ -28,6 +29,8 @@ class MapRun {
     old_ = Log::SetSink([this](Log::Level level, const std::string& line) {
       if (level != Log::Level::Info) complaints_.push_back(line);
     });
+    // The layout was chosen before: its panel, which holds the game still, stays away.
+    engine.store().SetInt("SelectJoypad", 1);
     loaded = engine.scenes().LoadScene(map.string());
   }
   ~MapRun() {
