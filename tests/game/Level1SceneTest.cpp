@@ -94,6 +94,34 @@ TEST_F(Level1SceneTest, TouchChoosesTheLayoutThenTheSticksWalkAndFire) {
   EXPECT_FALSE(Player()->FlipWeapon) << "both fingers lifted";
 }
 
+TEST_F(Level1SceneTest, TheFirstLayoutChoiceHoldsTheFloorStillUntilItIsAnswered) {
+  // Ten seconds with the panel open on a first start, the bay's zombies about: nothing moves,
+  // nobody is hurt. Once "one joystick" is tapped the floor goes on and the zombies come.
+  engine_->store().SetInt("SelectJoypad", 0);
+  Start("600 touch down 1 760 560\n602 touch up 1\n", true);
+  Frames(2);
+  Vec3 at = Player()->transform().Position();
+  std::vector<std::pair<GameObject*, Vec3>> enemies;
+  for (auto& o : engine_->ActiveScene()->Objects())
+    if (o->GetComponent<EnemyLife>()) enemies.emplace_back(o.get(), o->transform().Position());
+  ASSERT_FALSE(enemies.empty());
+  Frames(590);
+  EXPECT_EQ(engine_->clock().TimeScale(), 0.0f);
+  EXPECT_EQ(Player()->Health, 3);
+  EXPECT_EQ(Player()->transform().Position().x, at.x);
+  for (auto& [enemy, from] : enemies)
+    EXPECT_EQ(enemy->transform().Position().x, from.x) << enemy->Name() << " stood still";
+  Frames(12);
+  EXPECT_EQ(Manager()->SelectJoypad, 1);
+  EXPECT_EQ(engine_->clock().TimeScale(), 1.0f) << "time runs again once the panel is gone";
+  bool hurt = false;
+  for (int f = 0; f < 900 && !hurt; ++f) {
+    Frames(1);
+    hurt = Player()->Health < 3;
+  }
+  EXPECT_TRUE(hurt) << "the zombies got to him then";
+}
+
 TEST_F(Level1SceneTest, GameControllerDrivesTheJoystickAndFires) {
   // The layout was chosen before: no panel. The left stick walks, the right trigger fires.
   engine_->store().SetInt("SelectJoypad", 1);
