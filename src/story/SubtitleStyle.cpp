@@ -6,8 +6,10 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
+#include "engine/ui/FontLibrary.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/TextLayout.hpp"
 #include "game/GameSettings.hpp"
 
 namespace hb {
@@ -40,14 +42,23 @@ void SubtitleStyle::LateUpdate() {
   bool show = backdrop_ && !label->text.empty() && label->gameObject().ActiveInHierarchy();
   if (box->gameObject().ActiveSelf() != show) box->gameObject().SetActive(show);
   if (!show) return;
-  // The line wraps inside the label's width; the box covers the lines it takes.
-  auto* rect = label->gameObject().GetComponent<RectTransform>();
-  float width = rect ? rect->sizeDelta.x : 760.0f;
-  Vec2 one = label->PreferredSize();
-  float lines = std::max(1.0f, std::ceil(one.x / std::max(width, 1.0f)));
-  float w = std::min(one.x, width);
-  float h = lines > 1 ? one.y * lines : one.y;
-  box->sizeDelta = {w + 2 * Margine, h + 2 * Margine};
+  // The box covers the line as it wraps inside the label's width; laid out again only when
+  // the line or the size changes.
+  if (label->text != laidText_ || label->fontSize != laidSize_) {
+    auto* rect = label->gameObject().GetComponent<RectTransform>();
+    TextLayout::Request req;
+    req.fontFile = FontLibrary::FileFor(static_cast<int>(label->fontStyle));
+    req.pixelSize = std::max(1, label->fontSize);
+    req.text = label->text;
+    req.wrap = true;
+    req.maxWidth = rect ? rect->sizeDelta.x : 760.0f;
+    req.lineSpacing = label->lineSpacing;
+    TextLayout::Result r = TextLayout::Lay(req);
+    laid_ = {r.width, r.HeightOf(r.lines.size())};
+    laidText_ = label->text;
+    laidSize_ = label->fontSize;
+  }
+  box->sizeDelta = {laid_.x + 2 * Margine, laid_.y + 2 * Margine};
   box->anchoredPosition = {0, -Margine};
 }
 

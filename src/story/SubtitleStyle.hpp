@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/math/Vec2.hpp"
 
 namespace hb {
 
@@ -31,6 +34,9 @@ class SubtitleStyle final : public Component {
  private:
   int baseSize_ = 0;
   bool backdrop_ = false;
+  std::string laidText_;
+  int laidSize_ = 0;
+  Vec2 laid_;  // the laid-out line's size in canvas units
 };
 
 }  // namespace hb
