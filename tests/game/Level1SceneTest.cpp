@@ -9,6 +9,7 @@
 #include "engine/platform/Runner.hpp"
 #include "engine/render/FollowCamera.hpp"
 #include "engine/render/RenderWorld.hpp"
+#include "engine/ui/RectTransformUtility.hpp"
 #include "support/GameFixture.hpp"
 #include "weapons/Bullet2.hpp"
 
@@ -92,6 +93,25 @@ TEST_F(Level1SceneTest, TouchChoosesTheLayoutThenTheSticksWalkAndFire) {
   EXPECT_GE(shots, 1);
   Frames(45);
   EXPECT_FALSE(Player()->FlipWeapon) << "both fingers lifted";
+}
+
+TEST_F(Level1SceneTest, InTheTwoJoystickLayoutTheFireKeyFiresWhereTheMousePoints) {
+  engine_->store().SetInt("SelectJoypad", 2);
+  Start("30 mouse move 960 150\n40 key down Left Ctrl\n100 key up Left Ctrl\n");
+  Frames(39);
+  EXPECT_FALSE(Player()->FlipWeapon);
+  Frames(30);
+  EXPECT_TRUE(Player()->FlipWeapon) << "the right joystick is in use while the key is held";
+  FollowCamera* cam = engine_->ActiveScene()->render().MainCamera();
+  Vec2 at = RectTransformUtility::WorldToScreenPoint(cam, Player()->Body().Position());
+  Vec2 to = Vec2{960, 1080 - 150} - at;  // the cursor, y up
+  EXPECT_NEAR(Player()->angolo, std::atan2(to.y, to.x) * mathf::kRad2Deg, 2.0f)
+      << "aiming at the cursor";
+  int shots = 0;
+  for (auto& o : engine_->ActiveScene()->Objects()) shots += o->CompareTag("Bullet");
+  EXPECT_GE(shots, 1);
+  Frames(60);
+  EXPECT_FALSE(Player()->FlipWeapon) << "released";
 }
 
 TEST_F(Level1SceneTest, TheFirstLayoutChoiceHoldsTheFloorStillUntilItIsAnswered) {
