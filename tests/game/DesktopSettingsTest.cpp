@@ -69,7 +69,8 @@ TEST_F(DesktopSettingsTest, AKeyHeldByAnotherActionIsRefused) {
   EXPECT_EQ(b.Key(Action::Fire, 0), "Left Ctrl") << "the refused binding changes nothing";
   EXPECT_EQ(b.BindPad(Action::Action, 1, "righttrigger").heldBy, Action::Fire);
   EXPECT_EQ(b.BindKey(Action::Fire, 0, "Escape").result, KeyBindings::Result::Unknown);
-  EXPECT_EQ(b.BindKey(Action::Fire, 0, "F11").result, KeyBindings::Result::Unknown);
+  for (const char* fixed : {"F11", "F", "0", "Keypad +"})
+    EXPECT_EQ(b.BindKey(Action::Fire, 0, fixed).result, KeyBindings::Result::Unknown) << fixed;
   EXPECT_TRUE(b.BindKey(Action::Fire, 0, "left ctrl")) << "its own key again, in any case";
 }
 
@@ -83,11 +84,11 @@ TEST_F(DesktopSettingsTest, TheFireKeyFiresInTheOneJoystickLayout) {
   fire->PlayerScript = player;
   StepSeconds(0.3);
   player->PointShoot = &player->gameObject();
-  ASSERT_TRUE(GameSettings(engine).BindKey(Action::Fire, 0, "F"));
-  Key("F", true);
+  ASSERT_TRUE(GameSettings(engine).BindKey(Action::Fire, 0, "G"));
+  Key("G", true);
   StepSeconds(0.5);
   EXPECT_EQ(Count("Shot"), 2) << "held: shots at 0.05 s and 0.35 s";
-  Key("F", false);
+  Key("G", false);
   Step();
   EXPECT_TRUE(player->Azione) << "the release acts, as the on-screen button's does";
 }
