@@ -19,7 +19,7 @@ using Kind = StoreKeyEntry::Kind;
 // The keys as saved games hold them, with the field each fills, the values each may hold and
 // what a value outside them reads as: a change of spelling, kind, field or default loses
 // progress, a wrong range lets a damaged file into the game.
-struct Row {
+struct SavedRow {
   const char* key;
   int GameManager::*intField = nullptr;
   float GameManager::*floatField = nullptr;
@@ -30,19 +30,20 @@ struct Row {
 };
 constexpr double kMax = 999'999'999;  // the largest count, purse or score
 // A count, a flag or a quantity is held to the nearer end.
-constexpr Row Int(const char* key, int GameManager::*field, double lo, double hi,
-                  int fallback = 0) {
+constexpr SavedRow Int(const char* key, int GameManager::*field, double lo, double hi,
+                       int fallback = 0) {
   return {key, field, nullptr, false, double(fallback), lo, hi, lo, hi};
 }
 // One of several options: anything else is the option `outside`.
-constexpr Row Choice(const char* key, int GameManager::*field, double lo, double hi, int outside) {
+constexpr SavedRow Choice(const char* key, int GameManager::*field, double lo, double hi,
+                          int outside) {
   return {key, field, nullptr, false, 0, lo, hi, double(outside), double(outside)};
 }
-constexpr Row Float(const char* key, float GameManager::*field, double lo, double hi,
-                    double fallback = 0) {
+constexpr SavedRow Float(const char* key, float GameManager::*field, double lo, double hi,
+                         double fallback = 0) {
   return {key, nullptr, field, true, fallback, lo, hi, lo, hi};
 }
-const Row kSaved[] = {
+const SavedRow kSaved[] = {
     Int("PlayerVitaMassima", &GameManager::PlayerVitaMassima, 3, 10),
     Int("CounterEnemy", &GameManager::CounterEnemy, 0, kMax),
     Choice("SelectJoypad", &GameManager::SelectJoypad, 0, 2, 0),  // asked again
@@ -146,7 +147,7 @@ double Read(const Entry& e, Store& store) {
 
 TEST(StoreKeyTableTest, HoldsTheSavedKeysWithTheirKindsAndDefaults) {
   ASSERT_EQ(std::size(StoreKeyTable::kEntries), std::size(kSaved));
-  for (const Row& r : kSaved) {
+  for (const SavedRow& r : kSaved) {
     const Entry* e = StoreKeyTable::Find(r.key);
     ASSERT_NE(e, nullptr) << r.key;
     EXPECT_EQ(e->kind, r.isFloat ? Kind::Float : Kind::Int) << r.key;
@@ -225,7 +226,7 @@ TEST(StoreKeyTableTest, AnEmptyStoreReadsTheDefaults) {
 TEST(StoreKeyTableTest, EveryKeyKeepsItsRangeHoldsWhatLiesOutsideAndReadsTheOtherKindAsDefault) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double kInf = std::numeric_limits<double>::infinity();
-  for (const Row& r : kSaved) {
+  for (const SavedRow& r : kSaved) {
     const Entry* e = StoreKeyTable::Find(r.key);
     ASSERT_NE(e, nullptr) << r.key;
     struct Case {
