@@ -20,6 +20,11 @@
 #include "game/GameComponents.hpp"
 #include "game/GameSettings.hpp"
 
+namespace {
+/// The scene a run opens with when --scene names none: the main menu.
+const std::string kFirstScene = "Menu";
+}  // namespace
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   hb::CommandLine cli;
@@ -53,19 +58,19 @@ int main(int argc, char** argv) {
   // Sound in windowed runs only; without a device the game goes on silent (one log line).
   if (!cli.headless) engine.audio().SetBackend(hb::OpenAlBackend::OpenOrWarn());
   if (cli.continueGame) {
-    // The first scene stands in for the main menu and presses its continue button: the run
-    // goes through the loading screen into the saved floor (or into --scene, which then stands
-    // for the saved floor).
+    // The run starts in the main menu and presses its continue button: it goes through the
+    // loading screen into the saved floor (or into --scene, which then stands for the saved
+    // floor).
     if (!hb::ContinueGame::SavedFloor(engine.store())) {
       std::fprintf(stderr, "hullbreach: --continue: there is no saved game to continue\n");
       return 2;
     }
-    if (!engine.scenes().LoadScene("Level1")) return 2;
+    if (!engine.scenes().LoadScene(kFirstScene)) return 2;
     if (!hb::ContinueGame::Press(*engine.ActiveScene(), cli.scene, error)) {
       std::fprintf(stderr, "hullbreach: --continue: %s\n", error.c_str());
       return 2;
     }
-  } else if (!engine.scenes().LoadScene(cli.scene.empty() ? "Level1" : cli.scene)) {
+  } else if (!engine.scenes().LoadScene(cli.scene.empty() ? kFirstScene : cli.scene)) {
     return 2;
   }
 
@@ -76,7 +81,7 @@ int main(int argc, char** argv) {
   run.dumpFile = cli.dump;
   run.screenshotFile = cli.screenshot;
   run.recordFile = cli.record;
-  run.recordNote = "recorded with: --scene " + (cli.scene.empty() ? "Level1" : cli.scene) +
+  run.recordNote = "recorded with: --scene " + (cli.scene.empty() ? kFirstScene : cli.scene) +
                    " --seed " + std::to_string(cli.seed) +
                    (cli.lang ? " --lang " + std::to_string(*cli.lang) : "");
   run.bench = cli.bench;

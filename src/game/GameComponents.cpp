@@ -101,6 +101,7 @@
 #include "ui/Menu_SelectJoypadJoypad.hpp"
 #include "ui/ObjectivePosition.hpp"
 #include "ui/PauseShortcut.hpp"
+#include "ui/SelectCharacter.hpp"
 #include "ui/SelectJoypadAnimatoreEvent.hpp"
 #include "ui/ShoopTestoNegativo.hpp"
 #include "ui/TextSheet.hpp"
@@ -228,6 +229,8 @@ void RegisterGameComponents() {
   r.Add<PauseShortcut>("PauseShortcut");
   // Desktop settings: the speakers' labels follow the subtitle size and background.
   r.Add<SubtitleStyle>("SubtitleStyle");
+  // The main menu.
+  r.Add<SelectCharacter>("SelectCharacter");
 }
 
 }  // namespace hb

@@ -142,6 +142,8 @@ class StoreKeyTable {
       Entry::Choice(StoreKeys::Comandi[21], nullptr, -1, kBindingMax, 0),
       Entry::Choice(StoreKeys::Comandi[22], nullptr, -1, kBindingMax, 0),
       Entry::Choice(StoreKeys::Comandi[23], nullptr, -1, kBindingMax, 0),
+      // The main menu: the character chosen, 0-5 (a number past the six reads as the first).
+      Entry::Choice(StoreKeys::SelezionaPlayer, nullptr, 0, 5, 0),
   };
 
   /// The position of a key in kEntries, or kNone for a key the table does not hold.

@@ -13,7 +13,7 @@
 namespace hb {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 29> kKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 42> kKeys{{
     {"Controls", &LanguageTexts::Controls},
     {"Close", &LanguageTexts::Close},
     {"Loading", &LanguageTexts::Loading},
@@ -44,6 +44,20 @@ constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts:
     {"PausaNo", &LanguageTexts::PausaNo},
     {"LayoutOneStick", &LanguageTexts::LayoutOneStick},
     {"LayoutTwoSticks", &LanguageTexts::LayoutTwoSticks},
+    // the main menu
+    {"MenuPlay", &LanguageTexts::MenuPlay},
+    {"MenuArena", &LanguageTexts::MenuArena},
+    {"MenuContinue", &LanguageTexts::MenuContinue},
+    {"MenuOptions", &LanguageTexts::MenuOptions},
+    {"MenuCredits", &LanguageTexts::MenuCredits},
+    {"MenuLanguage", &LanguageTexts::MenuLanguage},
+    {"MenuAudio", &LanguageTexts::MenuAudio},
+    {"MenuGameplay", &LanguageTexts::MenuGameplay},
+    {"MenuVolume", &LanguageTexts::MenuVolume},
+    {"MenuMusic", &LanguageTexts::MenuMusic},
+    {"MenuSelectArena", &LanguageTexts::MenuSelectArena},
+    {"MenuOneStick", &LanguageTexts::MenuOneStick},
+    {"MenuTwoSticks", &LanguageTexts::MenuTwoSticks},
 }};
 
 }  // namespace
@@ -60,6 +74,10 @@ const std::string_view* TranslatedLabel::Find(const LanguageTexts& texts, std::s
 }
 
 void TranslatedLabel::Start() {
+  Refresh();
+}
+
+void TranslatedLabel::Refresh() {
   if (!Label) Label = GetComponent<Text>();
   Text* label = Label.Get();
   if (!label) return;

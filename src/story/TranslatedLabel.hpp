@@ -23,6 +23,9 @@ class TranslatedLabel : public Component {
   Handle<Text> Label;  // this object's Text when left empty
 
   void Start() override;
+  /// Writes the text again, in the language the game state holds now (a language chosen in
+  /// the menu shows at once).
+  void Refresh();
 
   /// The text of a key in a language's texts; none for an unknown key.
   static const std::string_view* Find(const LanguageTexts& texts, std::string_view key);

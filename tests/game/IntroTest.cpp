@@ -175,13 +175,11 @@ TEST_F(IntroSceneTest, TheNarrationMovesThePicturesOnAndTheFirstRunEndsInTheFirs
   EXPECT_LT(Now(), 37.0);
   EXPECT_EQ(engine_->store().GetInt("Salvaintro"), 1);
 
-  // Seen once, it ends in the main menu; while the game has no menu scene yet, the failed load
-  // leaves the intro standing on its last picture.
+  // Seen once, it ends in the main menu.
   Start();
-  test::LogCapture log;
   Until(37);
-  EXPECT_TRUE(log.Contains("cannot load scene \"Menu\"")) << testing::PrintToString(log.lines);
-  EXPECT_EQ(SceneName(), "Introduzione");
+  while (SceneName() == "Introduzione" && Now() < 40) runner_->Frame(1.0 / 60.0);
+  EXPECT_EQ(SceneName(), "Menu");
   EXPECT_EQ(engine_->store().GetInt("Salvaintro"), 1);
 }
 

@@ -132,6 +132,7 @@ const SavedRow kSaved[] = {
     Choice("TastoAzione2", nullptr, -1, 200, 0),
     Choice("PulsanteAzione1", nullptr, -1, 200, 0),
     Choice("PulsanteAzione2", nullptr, -1, 200, 0),
+    Choice("SelezionaPlayer", nullptr, 0, 5, 0),
 };
 
 /// What a key reads as, through the game state's Load where the key has a field.

@@ -61,6 +61,8 @@ struct StoreKeys {
   static constexpr std::string_view Attivo = "Attivo";
   static constexpr std::string_view PrimoAvvio = "PrimoAvvio";
   static constexpr std::string_view VolumeValue = "volumeValue";
+  // The main menu.
+  static constexpr std::string_view SelezionaPlayer = "SelezionaPlayer";
 
   // Desktop settings: the window, the sound buses, the subtitles and the controls' bindings.
   static constexpr std::string_view SchermoIntero = "SchermoIntero";

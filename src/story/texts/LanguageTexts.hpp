@@ -62,6 +62,12 @@ struct LanguageTexts {
   std::array<std::string_view, 6> ComandiAzioni;
   /// The layout panel's two choices in words: one joystick with the fire button, two joysticks.
   std::string_view LayoutOneStick, LayoutTwoSticks;
+  // the main menu
+  /// The main menu's buttons and panel titles: play, arena, continue, options, credits, the
+  /// option pages (language, audio, gameplay), the volume, the cassette, the arena list and the
+  /// two control layouts.
+  std::string_view MenuPlay, MenuArena, MenuContinue, MenuOptions, MenuCredits, MenuLanguage,
+      MenuAudio, MenuGameplay, MenuVolume, MenuMusic, MenuSelectArena, MenuOneStick, MenuTwoSticks;
   std::array<Achievement, 30> Achievements;
   /// The lines of the story's sequences.
   StoryLines Story;

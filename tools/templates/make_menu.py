@@ -1,0 +1,392 @@
+#!/usr/bin/env python3
+"""Writes the main menu: the template "menu/Menu" (the title screen with its buttons, the
+character, floor and arena lists, the options and their pages, the cassette player), the
+boss-skin preview "menu/BossSkin" the menu places on its first frame, and the panels' slide
+animation "menu_panel" (bool "on").
+
+Run from the project root: python3 tools/templates/make_menu.py
+"""
+import argparse
+import json
+import os
+
+# Under the loading screen (100), the layout choice (50) and the services' button (21).
+SORTING_ORDER = 5
+PANEL = (1200, 820)
+BUTTON = (480, 104)
+GOLD = "#ffd27a"
+WHITE = "#ffffff"
+
+# The explorers of the character select: the operation that picks each and the suit's tint.
+CHARACTERS = [("Max", "Max", "#ffffff"), ("BibBuble", "Bib Buble", "#ff9ad8"),
+              ("Figo", "Figo", "#ffd060"), ("Droid", "Droid", "#8ad8ff"),
+              ("Bear", "Bear", "#c8905a"), ("BossSkin", "Boss", "#ff5a4a")]
+# The music tracks of the cassette, by name in the sound index, and their titles.
+TRACKS = [("music_menu", "Hullbreach"), ("music_floors_a", "Triage"),
+          ("music_floors_b", "Deep Levels"), ("music_floors_c", "Greenhouse"),
+          ("music_boss", "Boss Fight"), ("music_arena", "Arena"), ("music_final", "Exit"),
+          ("music_credits", "Credits"), ("music_station", "Station")]
+
+
+def rect(size, pos=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def stretch(inset=0):
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-2 * inset, -2 * inset]}
+
+
+def text(size, alignment=4, color=WHITE, bold=True, value="", fit=True):
+    t = {"text": value, "fontSize": size, "alignment": alignment, "color": color,
+         "raycastTarget": False, "fontStyle": 1 if bold else 0, "outlineWidth": 2,
+         "outlineColor": "#000000c0"}
+    if fit:
+        t.update(resizeTextForBestFit=True, resizeTextMinSize=20, resizeTextMaxSize=size)
+    return t
+
+
+def label(name, size, pos, font, key=None, value="", alignment=4, color=WHITE, anchor=(0.5, 0.5)):
+    comps = {"RectTransform": rect(size, pos, anchor), "Text": text(font, alignment, color,
+                                                                     value=value)}
+    if key:
+        comps["TranslatedLabel"] = {"Key": key}
+    return {"name": name, "components": comps}
+
+
+def image(name, size, pos=(0, 0), sprite=None, color=None, children=(), active=True, **comps):
+    img = {"raycastTarget": False}
+    if sprite:
+        img["sprite"] = f"sprite:{sprite}"
+        img["preserveAspect"] = True
+    if color:
+        img["color"] = color
+    node = {"name": name, "components": {"RectTransform": rect(size, pos), "Image": img, **comps},
+            "children": list(children)}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def button(name, pos, calls=(), key=None, value="", size=BUTTON, font=46, sprite="button_plain",
+           children=(), active=True, color=None):
+    img = {"sprite": f"sprite:{sprite}"}
+    if color:
+        img["color"] = color
+    node = {"name": name,
+            "components": {"RectTransform": rect(size, pos), "Image": img,
+                           "Button": {"onClick": [{"target": t, "op": op, **arg}
+                                                  for t, op, arg in calls]}},
+            "children": ([label("Label", (size[0] - 40, size[1] - 16), (0, 0), font, key, value)]
+                         if key or value else []) + list(children)}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def close(name, calls=(), active=True):
+    return button(name, (PANEL[0] / 2 - 60, PANEL[1] / 2 - 60), calls, size=(96, 96),
+                  sprite="button_close", active=active)
+
+
+def panel(name, title, content, title_key=None, extra=None):
+    """A panel that slides in over the menu: its animator's "on" shows and hides "Body"."""
+    body = {"name": "Body",
+            "active": False,
+            "components": {"RectTransform": stretch(), "CanvasGroup": {}},
+            "children": [
+                {"name": "Dim", "components": {"RectTransform": stretch(),
+                                               "Image": {"color": [0, 0.02, 0.05, 0.7]}}},
+                {"name": "Frame",
+                 "components": {"RectTransform": rect(PANEL),
+                                "Image": {"sprite": "sprite:endlevel_panel"}},
+                 "children": [label("Title", (PANEL[0] - 240, 100), (0, PANEL[1] / 2 - 80), 60,
+                                    title_key, title)] + content}]}
+    comps = {"RectTransform": stretch(), "Animator": {"controller": "anim:menu_panel"}}
+    comps.update(extra or {})
+    return {"name": name, "components": comps, "children": [body]}
+
+
+def main_screen():
+    col = [("Start", "MenuPlay", [], 150), ("Arena", "MenuArena", [("@", "AlenaSelct", {})], 30),
+           ("Continue", "MenuContinue", [], -90), ("Options", "MenuOptions", [], -210),
+           ("Credits", "MenuCredits", [], -330)]
+    buttons = [button(n, (0, y), calls, key) for n, key, calls, y in col]
+    cassette = {"name": "Cassette",
+                "components": {"RectTransform": rect((620, 120), (40, 40), (0, 0), (0, 0))},
+                "children": [
+                    button("Button", (-250, 0), size=(110, 110), value="♪", font=70),
+                    label("Track", (480, 90), (60, 0), 38, value="", alignment=3, color=GOLD)]}
+    return [
+        {"name": "Background", "components": {"RectTransform": stretch(),
+                                              "Image": {"color": "#05080e",
+                                                        "raycastTarget": False}}},
+        image("Stars", (1920, 1080), sprite="intro_stars"),
+        image("Station", (900, 560), (470, 60), sprite="intro_station"),
+        label("Title", (1400, 200), (0, 380), 150, value="HULLBREACH", color=GOLD),
+        {"name": "Main", "components": {"RectTransform": rect((600, 700), (-420, -60))},
+         "children": buttons},
+        cassette,
+    ]
+
+
+def character_panel():
+    preview = {"name": "Preview",
+               "components": {"RectTransform": rect((360, 430), (-330, -30))},
+               "children": [image(n, (300, 360), (0, 0), "player_idle_0", tint)
+                            for n, _, tint in CHARACTERS[:5]]
+                           + [{"name": "Boss", "components": {"RectTransform": rect((300, 360))}}]}
+    grid = []
+    for i, (op, name, tint) in enumerate(CHARACTERS):
+        x, y = 120 + (i % 3) * 200, 90 - (i // 3) * 250
+        grid.append(button(op, (x, y), [("@SelectPlayer", "ActivateWeapon", {"int": i}),
+                                         ("@SelectPlayer", op, {})],
+                           size=(180, 230), sprite="hud_inventory_frame",
+                           active=op != "BossSkin",
+                           children=[image("Face", (130, 156), (0, 18), "player_idle_0", tint),
+                                     label("Name", (170, 44), (0, -88), 30, value=name)]))
+    content = [preview] + grid + [close("Close")]
+    return panel("SelectPlayer", "", content,
+                 extra={"SelectCharacter": {"Player": [f"@SelectPlayer/Body/Frame/Preview/{n}"
+                                                       for n, _, _ in CHARACTERS[:5]]
+                                            + ["@SelectPlayer/Body/Frame/Preview/Boss"]}})
+
+
+def level_panel():
+    buttons = []
+    for n in range(1, 11):
+        x, y = -440 + ((n - 1) % 5) * 220, 110 - ((n - 1) // 5) * 260
+        stars = []
+        for s in range(3):
+            stars.append(image(f"Star{s + 1}", (56, 56), (-60 + s * 60, -62), "endlevel_star",
+                               children=[image("Mask", (56, 56), (0, 0), "endlevel_star_slot")]))
+        buttons.append(button(f"Level{n}", (x, y), [("@", f"Level{n}", {})], value=str(n),
+                              size=(190, 220), font=90, sprite="hud_inventory_frame",
+                              children=stars + [image("Dark", (190, 220), (0, 0),
+                                                      color=[0, 0, 0, 0.72], active=n != 1,
+                                                      children=[label("Lock", (190, 60), (0, 10),
+                                                                      44, value="✖",
+                                                                      color="#8090a0")])]))
+    star_lists = {f"Star{n}": [f"@SelectLevel/Body/Frame/Level{n}/Star{s}/Mask" for s in (1, 2, 3)]
+                  for n in range(1, 11)}
+    level_star = dict(star_lists)
+    level_star["livelliOscurati"] = [f"@SelectLevel/Body/Frame/Level{n}/Dark" for n in range(1, 11)]
+    level_star["ButtonLevvel"] = [f"@SelectLevel/Body/Frame/Level{n}" for n in range(1, 11)]
+    return panel("SelectLevel", "", buttons + [close("Close")],
+                 extra={"LevelStar": level_star})
+
+
+def arena_panel():
+    buttons = []
+    for n in range(1, 6):
+        x = -440 + (n - 1) * 220
+        buttons.append(button(f"Arena{n}", (x, -20), [("@", f"Arena{n}", {})], value=str(n),
+                              size=(190, 220), font=90, sprite="hud_inventory_frame",
+                              children=[image("Dark", (190, 220), (0, 0), color=[0, 0, 0, 0.72],
+                                              children=[label("Lock", (190, 60), (0, 0), 44,
+                                                              value="✖", color="#8090a0")])]))
+    return panel("SelectArena", "", buttons + [close("Close", [("@", "ExitSottopannelloPlayer", {})])],
+                 title_key="MenuSelectArena")
+
+
+def options_panel():
+    content = [button("Language", (0, 150), key="MenuLanguage"),
+               button("Audio", (0, 20), key="MenuAudio"),
+               button("Gameplay", (0, -110), key="MenuGameplay"),
+               # The desktop's own settings (keys, window, separate volumes) go here.
+               {"name": "Desktop", "components": {"RectTransform": rect((1000, 150), (0, -270))}},
+               close("Close")]
+    return panel("Options", "", content, title_key="MenuOptions")
+
+
+def language_panel():
+    langs = [("LinguaInglese", "English"), ("LinguaItaliana", "Italiano"),
+             ("LinguaSpagnola", "Español")]
+    content = [button(op, (0, 150 - i * 130), [("@", op, {})], value=name)
+               for i, (op, name) in enumerate(langs)]
+    return panel("Language", "", content, title_key="MenuLanguage")
+
+
+def audio_panel():
+    slider = {"name": "Volume",
+              "components": {"RectTransform": rect((800, 60), (0, -40)),
+                             "Slider": {"value": 1, "fillRect": "@Audio/Body/Frame/Volume/Fill Area/Fill",
+                                        "handleRect": "@Audio/Body/Frame/Volume/Handle Area/Handle"}},
+              "children": [
+                  {"name": "Background",
+                   "components": {"RectTransform": {"anchorMin": [0, 0.3], "anchorMax": [1, 0.7],
+                                                    "sizeDelta": [0, 0]},
+                                  "Image": {"color": "#101822"}}},
+                  {"name": "Fill Area",
+                   "components": {"RectTransform": {"anchorMin": [0, 0.3], "anchorMax": [1, 0.7],
+                                                    "sizeDelta": [-30, 0]}},
+                   "children": [{"name": "Fill",
+                                 "components": {"RectTransform": {"sizeDelta": [10, 0]},
+                                                "Image": {"color": "#ffc850"}}}]},
+                  {"name": "Handle Area",
+                   "components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                    "sizeDelta": [-30, 0]}},
+                   "children": [{"name": "Handle",
+                                 "components": {"RectTransform": {"sizeDelta": [44, 20]},
+                                                "Image": {"color": "#ffffffff"}}}]}]}
+    content = [label("Caption", (800, 80), (0, 80), 50, "MenuVolume"), slider]
+    return panel("Audio", "", content, title_key="MenuAudio")
+
+
+def gameplay_panel():
+    mark = lambda name: image(name, (340, 220), (0, 0), color=[1, 0.82, 0.3, 0.35])  # noqa: E731
+    content = [
+        button("OneStick", (-300, 150), size=(320, 200), sprite="layout_one_stick",
+               children=[mark("Selected"), label("Name", (320, 50), (0, -130), 34, "MenuOneStick")]),
+        button("TwoSticks", (300, 150), size=(320, 200), sprite="layout_two_sticks",
+               children=[mark("Selected"), label("Name", (320, 50), (0, -130), 34, "MenuTwoSticks")]),
+        {"name": "AimAssist", "components": {"RectTransform": rect((900, 110), (0, -90))},
+         "children": [label("Caption", (560, 90), (-150, 0), 44, alignment=5),
+                      button("Toggle", (250, 0), size=(110, 110), sprite="action_button_pressed")]},
+        {"name": "Subtitles", "components": {"RectTransform": rect((900, 110), (0, -230))},
+         "children": [label("Caption", (460, 90), (-200, 0), 44, alignment=5),
+                      button("Minus", (110, 0), [("@", "velocitaSubMeno", {})], value="−",
+                             size=(100, 100), font=60),
+                      label("Value", (110, 90), (230, 0), 54, value="0"),
+                      button("Plus", (350, 0), [("@", "velocitaSubPiu", {})], value="+",
+                             size=(100, 100), font=60)]},
+    ]
+    return panel("Gameplay", "", content, title_key="MenuGameplay")
+
+
+def cassette_panel():
+    content = [image("Tape", (420, 260), (0, 40), "hud_inventory_frame",
+                     children=[label("Note", (400, 240), (0, 0), 160, value="♪", color=GOLD)]),
+               button("Back", (-330, 40), [], value="◀◀", size=(150, 120), font=50),
+               button("Forward", (330, 40), [], value="▶▶", size=(150, 120), font=50),
+               close("Close")]
+    return panel("CassettePlayer", "", content, title_key="MenuMusic")
+
+
+def menu():
+    P = "@"
+    sub = lambda n: f"@{n}"  # noqa: E731
+    F = lambda n, path: f"@{n}/Body/Frame/{path}"  # noqa: E731
+    script = {
+        "BossSkinPreview": "template:menu/BossSkin",
+        "BossSkinButton": F("SelectPlayer", "BossSkin"),
+        "posizioneSpawn": F("SelectPlayer", "Preview/Boss"),
+        "ContinueB": "@Main/Continue",
+        "StartB": "@Main/Start", "OptionsB": "@Main/Options", "BuyB": "@Main/Credits",
+        "LanguageB": F("Options", "Language"), "AudioB": F("Options", "Audio"),
+        "GameplayB": F("Options", "Gameplay"), "ExitOpzioniB": F("Options", "Close"),
+        "AnimatorOpzioni": sub("Options"), "SottoPLingua": sub("Language"),
+        "SottoPGameplay": sub("Gameplay"), "SottoPSelectPlayer": sub("SelectPlayer"),
+        "SottoPSelectLevel": sub("SelectLevel"), "SottoPAudio": sub("Audio"),
+        "ExitSelectPlayer": F("SelectPlayer", "Close"), "ExitSelectLevel": F("SelectLevel", "Close"),
+        "ExitButtonAll": "@CloseAll",
+        "Clip": ["sound:ui_panel_open", "sound:ui_release", "sound:ui_press", "sound:ui_select",
+                 "sound:ui_click"],
+        "Sources": P,
+        "joypadTipo1_menuopzioni": F("Gameplay", "OneStick"),
+        "joypadTipo2_menuopzioni": F("Gameplay", "TwoSticks"),
+        "MiraAssistitaButton": F("Gameplay", "AimAssist/Toggle"),
+        "ButtonOnOff": ["sprite:action_button_pressed", "sprite:action_button"],
+        "ImagineBottone": F("Gameplay", "AimAssist/Toggle"),
+        "ImmagineSelezionatoJoypad": F("Gameplay", "TwoSticks/Selected"),
+        "imaggineselezionatoButton": F("Gameplay", "OneStick/Selected"),
+        "MiraAssistitaGameobject": F("Gameplay", "AimAssist"),
+        "SoundTrackNames": [n for n, _ in TRACKS],
+        "SoundTrackTitles": [t for _, t in TRACKS],
+        "SoundTrackAudiosources": "@Music",
+        "CassettaB": "@Cassette/Button", "ExitCassettaB": F("CassettePlayer", "Close"),
+        "CassettaAvanti": F("CassettePlayer", "Forward"),
+        "CassettaIndietro": F("CassettePlayer", "Back"),
+        "CassettaAnim": sub("CassettePlayer"),
+        "CassettaEffect": "sound:ui_select",
+        "Titolo": "@Cassette/Track",
+        "Volumeslider": F("Audio", "Volume"),
+        "SelezionaLivelloText": F("SelectLevel", "Title"),
+        "MiraassistitaTxt": F("Gameplay", "AimAssist/Caption"),
+        "SelezionaPlayerText": F("SelectPlayer", "Title"),
+        "VelocitàSubTitle": F("Gameplay", "Subtitles/Caption"),
+        "NumeroVelocitasub": F("Gameplay", "Subtitles/Value"),
+        "Credit": "template:menu/Credits",
+        "ExitCreditButton": "@CloseCredits",
+        "ArenaSPannello": sub("SelectArena"),
+        "ArenaButtons": [F("SelectArena", f"Arena{n}") for n in range(1, 6)],
+        "ArenaOscurati": [F("SelectArena", f"Arena{n}/Dark") for n in range(1, 6)],
+    }
+    children = main_screen() + [character_panel(), level_panel(), arena_panel(), options_panel(),
+                                language_panel(), audio_panel(), gameplay_panel(),
+                                cassette_panel()]
+    children.append(button("CloseAll", (-80, -80), size=(110, 110), sprite="button_close",
+                           active=True) | {"components": {
+                               "RectTransform": rect((110, 110), (-90, -90), (1, 1)),
+                               "Image": {"sprite": "sprite:button_close"}, "Button": {}}})
+    children.append({"name": "CloseCredits",
+                     "components": {"RectTransform": rect((110, 110), (-90, -90), (1, 1)),
+                                    "Canvas": {"sortingOrder": 90},
+                                    "Image": {"sprite": "sprite:button_close"},
+                                    "Button": {"onClick": [{"target": "@", "op": "ExitCredit"}]}}})
+    children.append({"name": "Music", "components": {"AudioSource": {"bus": 1, "spatial": False,
+                                                                     "volume": 0.6}}})
+    return {"// ": "The main menu (tools/templates/make_menu.py).",
+            "name": "Menu",
+            "components": {"RectTransform": {}, "Canvas": {"sortingOrder": SORTING_ORDER},
+                           "AudioSource": {"volume": 0.7, "spatial": False},
+                           "MenuScript": script},
+            "children": children}
+
+
+def boss_skin():
+    return {"// ": "The boss-skin character's preview, placed by the menu on its first frame.",
+            "name": "BossSkin",
+            "components": {"RectTransform": stretch(),
+                           "Image": {"sprite": "sprite:player_idle_0", "color": CHARACTERS[5][2],
+                                     "preserveAspect": True, "raycastTarget": False}}}
+
+
+def slide():
+    # Interface elements keep their place from the layout: the panel pops in by its scale and
+    # fades by its canvas group.
+    grow = [[0, 0.86], [0.22, 1.02], [0.3, 1]]
+    shrink = [[0, 1], [0.2, 0.86]]
+    return {"parameters": {"on": "bool"},
+            "clips": {
+                "closed": {"length": 0.1, "loop": True,
+                           "curves": [{"path": "Body", "property": "active", "keys": [[0, 0]]}]},
+                "open": {"length": 0.3, "loop": False,
+                         "curves": [{"path": "Body", "property": "active", "keys": [[0, 1]]},
+                                    {"path": "Body", "property": "alpha",
+                                     "keys": [[0, 0], [0.18, 1]]},
+                                    {"path": "Body/Frame", "property": "scale.x", "keys": grow},
+                                    {"path": "Body/Frame", "property": "scale.y", "keys": grow}]},
+                "close": {"length": 0.2, "loop": False,
+                          "curves": [{"path": "Body", "property": "alpha",
+                                      "keys": [[0, 1], [0.2, 0]]},
+                                     {"path": "Body/Frame", "property": "scale.x", "keys": shrink},
+                                     {"path": "Body/Frame", "property": "scale.y", "keys": shrink},
+                                     {"path": "Body", "property": "active",
+                                      "keys": [[0, 1], [0.19, 1], [0.2, 0]]}]}},
+            "states": {"Closed": {"clip": "closed"}, "Open": {"clip": "open"},
+                       "Close": {"clip": "close"}},
+            "default": "Closed",
+            "transitions": [{"from": "Closed", "to": "Open", "when": [["on", "true"]]},
+                            {"from": "Close", "to": "Open", "when": [["on", "true"]]},
+                            {"from": "Open", "to": "Close", "when": [["on", "false"]]},
+                            {"from": "Close", "to": "Closed", "exitTime": 1.0}]}
+
+
+parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", ".."),
+                    help="the folder to write assets/ under (default: the project root)")
+root = parser.parse_args().out
+
+
+def write(path, doc):
+    path = os.path.join(root, path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+write("assets/templates/menu/Menu.json", menu())
+write("assets/templates/menu/BossSkin.json", boss_skin())
+write("assets/anims/menu_panel.json", slide())
