@@ -17,10 +17,10 @@ BUTTON = (480, 104)
 GOLD = "#ffd27a"
 WHITE = "#ffffff"
 
-# The explorers of the character select: the operation that picks each and the suit's tint.
-CHARACTERS = [("Max", "Max", "#ffffff"), ("BibBuble", "Bib Buble", "#ff9ad8"),
-              ("Figo", "Figo", "#ffd060"), ("Droid", "Droid", "#8ad8ff"),
-              ("Bear", "Bear", "#c8905a"), ("BossSkin", "Boss", "#ff5a4a")]
+# The explorers of the character select: the operation that picks each, its name and its skin.
+CHARACTERS = [("Max", "Max", "skin_max"), ("BibBuble", "Bib Buble", "skin_bibbuble"),
+              ("Figo", "Figo", "skin_figo"), ("Droid", "Droid", "skin_droid"),
+              ("Bear", "Bear", "skin_bear"), ("BossSkin", "Boss", "skin_boss")]
 # The music tracks of the cassette, by name in the sound index, and their titles.
 TRACKS = [("music_menu", "Hullbreach"), ("music_floors_a", "Triage"),
           ("music_floors_b", "Deep Levels"), ("music_floors_c", "Greenhouse"),
@@ -108,14 +108,15 @@ def panel(name, title, content, title_key=None, extra=None):
 
 
 def main_screen():
-    col = [("Start", "MenuPlay", [], 150), ("Arena", "MenuArena", [("@", "AlenaSelct", {})], 30),
-           ("Continue", "MenuContinue", [], -90), ("Options", "MenuOptions", [], -210),
-           ("Credits", "MenuCredits", [], -330)]
+    # Continue stands on top: without a save it is hidden and the others keep their places.
+    col = [("Continue", "MenuContinue", [], 250), ("Start", "MenuPlay", [], 130),
+           ("Arena", "MenuArena", [("@", "AlenaSelct", {})], 10),
+           ("Options", "MenuOptions", [], -110), ("Credits", "MenuCredits", [], -230)]
     buttons = [button(n, (0, y), calls, key) for n, key, calls, y in col]
     cassette = {"name": "Cassette",
                 "components": {"RectTransform": rect((620, 120), (40, 40), (0, 0), (0, 0))},
                 "children": [
-                    button("Button", (-250, 0), size=(110, 110), value="♪", font=70),
+                    button("Button", (-250, 0), size=(110, 110), sprite="menu_tape"),
                     label("Track", (480, 90), (60, 0), 38, value="", alignment=3, color=GOLD)]}
     return [
         {"name": "Background", "components": {"RectTransform": stretch(),
@@ -133,17 +134,17 @@ def main_screen():
 def character_panel():
     preview = {"name": "Preview",
                "components": {"RectTransform": rect((360, 430), (-330, -30))},
-               "children": [image(n, (300, 360), (0, 0), "player_idle_0", tint)
-                            for n, _, tint in CHARACTERS[:5]]
+               "children": [image(n, (300, 360), (0, 0), skin)
+                            for n, _, skin in CHARACTERS[:5]]
                            + [{"name": "Boss", "components": {"RectTransform": rect((300, 360))}}]}
     grid = []
-    for i, (op, name, tint) in enumerate(CHARACTERS):
+    for i, (op, name, skin) in enumerate(CHARACTERS):
         x, y = 120 + (i % 3) * 200, 90 - (i // 3) * 250
         grid.append(button(op, (x, y), [("@SelectPlayer", "ActivateWeapon", {"int": i}),
                                          ("@SelectPlayer", op, {})],
                            size=(180, 230), sprite="hud_inventory_frame",
                            active=op != "BossSkin",
-                           children=[image("Face", (130, 156), (0, 18), "player_idle_0", tint),
+                           children=[image("Face", (130, 156), (0, 18), skin),
                                      label("Name", (170, 44), (0, -88), 30, value=name)]))
     content = [preview] + grid + [close("Close")]
     return panel("SelectPlayer", "", content,
@@ -164,9 +165,8 @@ def level_panel():
                               size=(190, 220), font=90, sprite="hud_inventory_frame",
                               children=stars + [image("Dark", (190, 220), (0, 0),
                                                       color=[0, 0, 0, 0.72], active=n != 1,
-                                                      children=[label("Lock", (190, 60), (0, 10),
-                                                                      44, value="✖",
-                                                                      color="#8090a0")])]))
+                                                      children=[image("Lock", (60, 70), (0, 40),
+                                                                      "menu_lock")])]))
     star_lists = {f"Star{n}": [f"@SelectLevel/Body/Frame/Level{n}/Star{s}/Mask" for s in (1, 2, 3)]
                   for n in range(1, 11)}
     level_star = dict(star_lists)
@@ -183,8 +183,8 @@ def arena_panel():
         buttons.append(button(f"Arena{n}", (x, -20), [("@", f"Arena{n}", {})], value=str(n),
                               size=(190, 220), font=90, sprite="hud_inventory_frame",
                               children=[image("Dark", (190, 220), (0, 0), color=[0, 0, 0, 0.72],
-                                              children=[label("Lock", (190, 60), (0, 0), 44,
-                                                              value="✖", color="#8090a0")])]))
+                                              children=[image("Lock", (72, 84), (0, 0),
+                                                              "menu_lock")])]))
     return panel("SelectArena", "", buttons + [close("Close", [("@", "ExitSottopannelloPlayer", {})])],
                  title_key="MenuSelectArena")
 
@@ -227,14 +227,16 @@ def audio_panel():
                    "components": {"RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1],
                                                     "sizeDelta": [-30, 0]}},
                    "children": [{"name": "Handle",
-                                 "components": {"RectTransform": {"sizeDelta": [44, 20]},
-                                                "Image": {"color": "#ffffffff"}}}]}]}
+                                 "components": {"RectTransform": {"sizeDelta": [70, 10]},
+                                                "Image": {"sprite": "sprite:joystick_knob",
+                                                          "preserveAspect": True}}}]}]}
     content = [label("Caption", (800, 80), (0, 80), 50, "MenuVolume"), slider]
     return panel("Audio", "", content, title_key="MenuAudio")
 
 
 def gameplay_panel():
-    mark = lambda name: image(name, (340, 220), (0, 0), color=[1, 0.82, 0.3, 0.35])  # noqa: E731
+    # The chosen layout wears a gold star at its corner.
+    mark = lambda name: image(name, (80, 80), (150, 90), "endlevel_star")  # noqa: E731
     content = [
         button("OneStick", (-300, 150), size=(320, 200), sprite="layout_one_stick",
                children=[mark("Selected"), label("Name", (320, 50), (0, -130), 34, "MenuOneStick")]),
@@ -242,7 +244,7 @@ def gameplay_panel():
                children=[mark("Selected"), label("Name", (320, 50), (0, -130), 34, "MenuTwoSticks")]),
         {"name": "AimAssist", "components": {"RectTransform": rect((900, 110), (0, -90))},
          "children": [label("Caption", (560, 90), (-150, 0), 44, alignment=5),
-                      button("Toggle", (250, 0), size=(110, 110), sprite="action_button_pressed")]},
+                      button("Toggle", (250, 0), size=(110, 110), sprite="menu_aim_on")]},
         {"name": "Subtitles", "components": {"RectTransform": rect((900, 110), (0, -230))},
          "children": [label("Caption", (460, 90), (-200, 0), 44, alignment=5),
                       button("Minus", (110, 0), [("@", "velocitaSubMeno", {})], value="−",
@@ -255,8 +257,7 @@ def gameplay_panel():
 
 
 def cassette_panel():
-    content = [image("Tape", (420, 260), (0, 40), "hud_inventory_frame",
-                     children=[label("Note", (400, 240), (0, 0), 160, value="♪", color=GOLD)]),
+    content = [image("Tape", (340, 340), (0, 40), "menu_tape"),
                button("Back", (-330, 40), [], value="◀◀", size=(150, 120), font=50),
                button("Forward", (330, 40), [], value="▶▶", size=(150, 120), font=50),
                close("Close")]
@@ -286,7 +287,7 @@ def menu():
         "joypadTipo1_menuopzioni": F("Gameplay", "OneStick"),
         "joypadTipo2_menuopzioni": F("Gameplay", "TwoSticks"),
         "MiraAssistitaButton": F("Gameplay", "AimAssist/Toggle"),
-        "ButtonOnOff": ["sprite:action_button_pressed", "sprite:action_button"],
+        "ButtonOnOff": ["sprite:menu_aim_on", "sprite:menu_aim_off"],
         "ImagineBottone": F("Gameplay", "AimAssist/Toggle"),
         "ImmagineSelezionatoJoypad": F("Gameplay", "TwoSticks/Selected"),
         "imaggineselezionatoButton": F("Gameplay", "OneStick/Selected"),
@@ -298,7 +299,7 @@ def menu():
         "CassettaAvanti": F("CassettePlayer", "Forward"),
         "CassettaIndietro": F("CassettePlayer", "Back"),
         "CassettaAnim": sub("CassettePlayer"),
-        "CassettaEffect": "sound:ui_select",
+        "CassettaEffect": "sound:menu_tape_wind",
         "Titolo": "@Cassette/Track",
         "Volumeslider": F("Audio", "Volume"),
         "SelezionaLivelloText": F("SelectLevel", "Title"),
@@ -315,10 +316,8 @@ def menu():
     children = main_screen() + [character_panel(), level_panel(), arena_panel(), options_panel(),
                                 language_panel(), audio_panel(), gameplay_panel(),
                                 cassette_panel()]
-    children.append(button("CloseAll", (-80, -80), size=(110, 110), sprite="button_close",
-                           active=True) | {"components": {
-                               "RectTransform": rect((110, 110), (-90, -90), (1, 1)),
-                               "Image": {"sprite": "sprite:button_close"}, "Button": {}}})
+    # The option pages' one close, at the corner of their frame.
+    children.append(close("CloseAll"))
     children.append({"name": "CloseCredits",
                      "components": {"RectTransform": rect((110, 110), (-90, -90), (1, 1)),
                                     "Canvas": {"sortingOrder": 90},
@@ -338,7 +337,7 @@ def boss_skin():
     return {"// ": "The boss-skin character's preview, placed by the menu on its first frame.",
             "name": "BossSkin",
             "components": {"RectTransform": stretch(),
-                           "Image": {"sprite": "sprite:player_idle_0", "color": CHARACTERS[5][2],
+                           "Image": {"sprite": f"sprite:{CHARACTERS[5][2]}",
                                      "preserveAspect": True, "raycastTarget": False}}}
 
 
