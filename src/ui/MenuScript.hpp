@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/data/TemplateRef.hpp"
+#include "game/names/TemplateNames.hpp"
 
 namespace hb {
 
@@ -34,7 +35,7 @@ class MenuScript : public Component {
   static void Describe(ComponentInfo<MenuScript>& info);
 
   /// The boss-skin character's preview, placed under posizioneSpawn on the first frame.
-  TemplateRef BossSkinPreview;
+  TemplateRef BossSkinPreview{std::string(TemplateNames::BossSkin)};
   /// The boss-skin character's button, shown on the first frame.
   Handle<GameObject> BossSkinButton;
   Handle<GameObject> posizioneSpawn;
@@ -85,8 +86,9 @@ class MenuScript : public Component {
   Handle<Text> SelezionaLivelloText, MiraassistitaTxt, SelezionaPlayerText, VelocitaSubTitle,
       NumeroVelocitasub;
   Handle<DialogueManager> DManager;
-  /// The credits, a template placed over the menu (BuyButton) and removed by ExitCredit.
-  TemplateRef Credit;
+  /// The credits, a template placed over the menu (BuyButton) and removed by ExitCredit; until
+  /// the game has it, the button only logs once.
+  TemplateRef Credit{std::string(TemplateNames::MenuCredits)};
   Handle<GameObject> ExitCreditButton;
   Handle<Localization_System> Localized;
   /// 1 while the player is choosing an arena instead of a floor.

@@ -269,7 +269,6 @@ def menu():
     sub = lambda n: f"@{n}"  # noqa: E731
     F = lambda n, path: f"@{n}/Body/Frame/{path}"  # noqa: E731
     script = {
-        "BossSkinPreview": "template:menu/BossSkin",
         "BossSkinButton": F("SelectPlayer", "BossSkin"),
         "posizioneSpawn": F("SelectPlayer", "Preview/Boss"),
         "ContinueB": "@Main/Continue",
@@ -307,7 +306,6 @@ def menu():
         "SelezionaPlayerText": F("SelectPlayer", "Title"),
         "VelocitàSubTitle": F("Gameplay", "Subtitles/Caption"),
         "NumeroVelocitasub": F("Gameplay", "Subtitles/Value"),
-        "Credit": "template:menu/Credits",
         "ExitCreditButton": "@CloseCredits",
         "ArenaSPannello": sub("SelectArena"),
         "ArenaButtons": [F("SelectArena", f"Arena{n}") for n in range(1, 6)],

@@ -26,9 +26,13 @@ struct TemplateNames {
       "ExplosionSA";  ///< the blast of a secret room's wall
   static constexpr std::string_view LoadingBar = "LoadingBar";  ///< the loading screen
   static constexpr std::string_view MenuPausa = "MenuPausa";    ///< the pause menu
-  static constexpr std::string_view Messaggio = "Messaggio";    ///< a message popup
-  static constexpr std::string_view Part = "Part";              ///< the puff of a pickup that goes
-  static constexpr std::string_view PressGame = "PressGame";    ///< a terminal's timing game
+  static constexpr std::string_view MenuCredits =
+      "menu/Credits";  ///< the credits the main menu's credits button places over the menu
+  static constexpr std::string_view BossSkin =
+      "menu/BossSkin";  ///< the boss-skin explorer's preview in the main menu's character list
+  static constexpr std::string_view Messaggio = "Messaggio";  ///< a message popup
+  static constexpr std::string_view Part = "Part";            ///< the puff of a pickup that goes
+  static constexpr std::string_view PressGame = "PressGame";  ///< a terminal's timing game
   static constexpr std::string_view RiconpensaWeaponBaule =
       "RiconpensaWeaponBaule";  ///< the weapon offer a chest or locker gives, with random wear
   static constexpr std::string_view TestoNegativo =
