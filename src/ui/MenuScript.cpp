@@ -439,14 +439,23 @@ void MenuScript::BuyButton() {
     return;
   }
   credits_ = Instantiate(Credit.name);
-  if (GameObject* exit = ExitCreditButton.Get()) exit->SetActive(true);
+  // The close comes after the credits, on a canvas over theirs.
+  GameObject* exit = Instantiate(TemplateNames::MenuCreditsClose);
+  ExitCreditButton = exit;
+  if (Button* b = exit ? exit->GetComponentInChildren<Button>() : nullptr) {
+    Handle<MenuScript> self = this;
+    b->onClick.AddListener([self] {
+      if (MenuScript* m = self.Get()) m->ExitCredit();
+    });
+  }
 }
 
 void MenuScript::ExitCredit() {
   PlayClip(2);
   if (GameObject* c = credits_.Get()) Destroy(c);
   credits_ = nullptr;
-  if (GameObject* exit = ExitCreditButton.Get()) exit->SetActive(false);
+  if (GameObject* exit = ExitCreditButton.Get()) Destroy(exit);
+  ExitCreditButton = nullptr;
 }
 
 void MenuScript::CassettaButton() {

@@ -89,6 +89,8 @@ class MenuScript : public Component {
   /// The credits, a template placed over the menu (BuyButton) and removed by ExitCredit; until
   /// the game has it, the button only logs once.
   TemplateRef Credit{std::string(TemplateNames::MenuCredits)};
+  /// The credits' close (template "menu/CreditsClose", placed over them with its own canvas);
+  /// none while the credits are not shown.
   Handle<GameObject> ExitCreditButton;
   Handle<Localization_System> Localized;
   /// 1 while the player is choosing an arena instead of a floor.

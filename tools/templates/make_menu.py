@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the main menu: the template "menu/Menu" (the title screen with its buttons, the
 character, floor and arena lists, the options and their pages, the cassette player), the
-boss-skin preview "menu/BossSkin" the menu places on its first frame, and the panels' slide
-animation "menu_panel" (bool "on").
+boss-skin preview "menu/BossSkin" the menu places on its first frame, the close it places over
+its credits "menu/CreditsClose", and the panels' animation "menu_panel" (bool "on").
 
 Run from the project root: python3 tools/templates/make_menu.py
 """
@@ -306,7 +306,6 @@ def menu():
         "SelezionaPlayerText": F("SelectPlayer", "Title"),
         "VelocitàSubTitle": F("Gameplay", "Subtitles/Caption"),
         "NumeroVelocitasub": F("Gameplay", "Subtitles/Value"),
-        "ExitCreditButton": "@CloseCredits",
         "ArenaSPannello": sub("SelectArena"),
         "ArenaButtons": [F("SelectArena", f"Arena{n}") for n in range(1, 6)],
         "ArenaOscurati": [F("SelectArena", f"Arena{n}/Dark") for n in range(1, 6)],
@@ -316,11 +315,6 @@ def menu():
                                 cassette_panel()]
     # The option pages' one close, at the corner of their frame.
     children.append(close("CloseAll"))
-    children.append({"name": "CloseCredits",
-                     "components": {"RectTransform": rect((110, 110), (-90, -90), (1, 1)),
-                                    "Canvas": {"sortingOrder": 90},
-                                    "Image": {"sprite": "sprite:button_close"},
-                                    "Button": {"onClick": [{"target": "@", "op": "ExitCredit"}]}}})
     children.append({"name": "Music", "components": {"AudioSource": {"bus": 1, "spatial": False,
                                                                      "volume": 0.6}}})
     return {"// ": "The main menu (tools/templates/make_menu.py).",
@@ -329,6 +323,17 @@ def menu():
                            "AudioSource": {"volume": 0.7, "spatial": False},
                            "MenuScript": script},
             "children": children}
+
+
+def credits_close():
+    # Over the credits, whatever order their canvas has under the loading screen (100).
+    return {"// ": "The close of the credits the main menu shows; the menu wires its button.",
+            "name": "CreditsClose",
+            "components": {"RectTransform": {}, "Canvas": {"sortingOrder": 95}},
+            "children": [{"name": "Close",
+                          "components": {"RectTransform": rect((110, 110), (-90, -90), (1, 1)),
+                                         "Image": {"sprite": "sprite:button_close"},
+                                         "Button": {}}}]}
 
 
 def boss_skin():
@@ -386,4 +391,5 @@ def write(path, doc):
 
 write("assets/templates/menu/Menu.json", menu())
 write("assets/templates/menu/BossSkin.json", boss_skin())
+write("assets/templates/menu/CreditsClose.json", credits_close())
 write("assets/anims/menu_panel.json", slide())
