@@ -6,10 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/data/AssetCatalog.hpp"
 #include "engine/platform/Runner.hpp"
 #include "engine/store/Store.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/GameManager.hpp"
 #include "game/LevelStar.hpp"
 #include "support/GameFixture.hpp"
@@ -127,6 +130,38 @@ TEST_F(MenuTest, ContinueShowsOnlyWithASaveAndLoadsTheSavedFloor) {
   Menu().ContinueB->Press();
   EXPECT_EQ(Leave(), "Level2");
   EXPECT_EQ(engine_->store().GetInt("Attivo"), 1) << "the floor starts as a continue";
+}
+
+TEST_F(MenuTest, TheCassettePlaysTheTracksTheGameHasRoundInBothDirections) {
+  Start();
+  MenuScript& menu = Menu();
+  // A track is on the cassette exactly when the sound index holds it.
+  size_t found = 0;
+  for (const std::string& name : menu.SoundTrackNames) {
+    const bool there =
+        std::filesystem::exists(engine_->assets().GenDir() / "sounds" / (name + ".wav"));
+    found += there ? 1 : 0;
+  }
+  EXPECT_EQ(menu.SoundTrack.size(), found);
+  EXPECT_EQ(menu.Titoli.size(), found);
+
+  AudioClip* a = engine_->assets().GetSound("music_intro");
+  AudioClip* b = engine_->assets().GetSound("music_talk");
+  AudioClip* c = engine_->assets().GetSound("music_station");
+  menu.SoundTrack = {a, b, c};
+  menu.Titoli = {"a", "b", "c"};
+  struct Case {
+    int from;
+    bool next;
+    int to;
+  } cases[] = {{0, true, 1}, {2, true, 0}, {0, false, 2}, {1, false, 0}};
+  for (const Case& k : cases) {
+    menu.CurrentTrack = k.from;
+    k.next ? menu.Next() : menu.Rew();
+    EXPECT_EQ(menu.CurrentTrack, k.to) << k.from << (k.next ? " next" : " previous");
+    EXPECT_EQ(menu.SoundTrackAudiosources->clip, menu.SoundTrack[static_cast<size_t>(k.to)]);
+    EXPECT_EQ(menu.Titolo->text, menu.Titoli[static_cast<size_t>(k.to)]);
+  }
 }
 
 }  // namespace
