@@ -65,9 +65,16 @@ SDL_Event WindowEvent(Uint8 event) {
 /// events handed to it as SDL gives them.
 class PauseMenuTest : public ::testing::Test {
  protected:
-  PauseMenuTest()
-      : dir_(std::filesystem::temp_directory_path() /
-             ("hb-pause-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
+  /// The running test's full name: the cases CTest runs side by side each get their own
+  /// store folder.
+  static std::string TestName() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string n = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : n)
+      if (c == '/') c = '_';
+    return n;
+  }
+  PauseMenuTest() : dir_(std::filesystem::temp_directory_path() / ("hb-pause-" + TestName())) {
     RegisterEngineComponents();
     RegisterGameComponents();
     Log::ResetOnce();
