@@ -72,10 +72,14 @@
 #include "player/PlayerMove.hpp"
 #include "player/ScudoAniimationEvent.hpp"
 #include "services/PlayGameService.hpp"
+#include "story/AttivaTutorial.hpp"
 #include "story/ColliderDialogo_AltriSoggetti.hpp"
+#include "story/CreditiScript.hpp"
 #include "story/Dialogo_Collider.hpp"
 #include "story/DialogueManager.hpp"
 #include "story/Dipendente_Script.hpp"
+#include "story/Dito.hpp"
+#include "story/Dito_Tutorial.hpp"
 #include "story/Door.hpp"
 #include "story/IntroDialogue.hpp"
 #include "story/Intro_Script.hpp"
@@ -91,8 +95,10 @@
 #include "story/SubtitleStyle.hpp"
 #include "story/TeleportPlayer.hpp"
 #include "story/Terminalescript.hpp"
+#include "story/TitoliDiCodaScript.hpp"
 #include "story/TraduzioneGunShop.hpp"
 #include "story/TranslatedLabel.hpp"
+#include "story/TutorialScript.hpp"
 #include "ui/AchievementNotice.hpp"
 #include "ui/FirstLayoutChoice.hpp"
 #include "ui/LeaderboardPanel.hpp"
@@ -231,6 +237,13 @@ void RegisterGameComponents() {
   r.Add<SubtitleStyle>("SubtitleStyle");
   // The main menu.
   r.Add<SelectCharacter>("SelectCharacter");
+  // The one-time hints and the credits.
+  r.Add<TutorialScript>("TutorialScript");
+  r.Add<AttivaTutorial>("AttivaTutorial");
+  r.Add<Dito_Tutorial>("Dito_Tutorial");
+  r.Add<Dito>("Dito");
+  r.Add<CreditiScript>("CreditiScript");
+  r.Add<TitoliDiCodaScript>("TitoliDiCodaScript");
 }
 
 }  // namespace hb

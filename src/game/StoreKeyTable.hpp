@@ -144,6 +144,9 @@ class StoreKeyTable {
       Entry::Choice(StoreKeys::Comandi[23], nullptr, -1, kBindingMax, 0),
       // The main menu: the character chosen, 0-5 (a number past the six reads as the first).
       Entry::Choice(StoreKeys::SelezionaPlayer, nullptr, 0, 5, 0),
+      // The one-time hints, read by the hints themselves: 1 once seen, so each shows once.
+      Entry::Int(StoreKeys::Diasttiva, nullptr, 0, 1),
+      Entry::Int(StoreKeys::TutoDitoMappa, nullptr, 0, 1),
   };
 
   /// The position of a key in kEntries, or kNone for a key the table does not hold.

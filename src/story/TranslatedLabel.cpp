@@ -13,7 +13,7 @@
 namespace hb {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 42> kKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 64> kKeys{{
     {"Controls", &LanguageTexts::Controls},
     {"Close", &LanguageTexts::Close},
     {"Loading", &LanguageTexts::Loading},
@@ -58,6 +58,29 @@ constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts:
     {"MenuSelectArena", &LanguageTexts::MenuSelectArena},
     {"MenuOneStick", &LanguageTexts::MenuOneStick},
     {"MenuTwoSticks", &LanguageTexts::MenuTwoSticks},
+    // the credits and the tutorial hints
+    {"CreditsDesign", &LanguageTexts::CreditsDesign},
+    {"CreditsProgramming", &LanguageTexts::CreditsProgramming},
+    {"CreditsArt", &LanguageTexts::CreditsArt},
+    {"CreditsSound", &LanguageTexts::CreditsSound},
+    {"CreditsWriting", &LanguageTexts::CreditsWriting},
+    {"CreditsItalian", &LanguageTexts::CreditsItalian},
+    {"CreditsSpanish", &LanguageTexts::CreditsSpanish},
+    {"CreditsFrench", &LanguageTexts::CreditsFrench},
+    {"CreditsGerman", &LanguageTexts::CreditsGerman},
+    {"CreditsTeam", &LanguageTexts::CreditsTeam},
+    {"CreditsBuiltWith", &LanguageTexts::CreditsBuiltWith},
+    {"CreditsZlib", &LanguageTexts::CreditsZlib},
+    {"CreditsMit", &LanguageTexts::CreditsMit},
+    {"CreditsLgpl", &LanguageTexts::CreditsLgpl},
+    {"CreditsFonts", &LanguageTexts::CreditsFonts},
+    {"CreditsThanks", &LanguageTexts::CreditsThanks},
+    {"CreditsMenu", &LanguageTexts::CreditsMenu},
+    {"TutoZona", &LanguageTexts::TutoZona},
+    {"TutoOk", &LanguageTexts::TutoOk},
+    {"TutoDitoMappa", &LanguageTexts::TutoDitoMappa},
+    {"TutoDitoArma1", &LanguageTexts::TutoDitoArma1},
+    {"TutoDitoArma2", &LanguageTexts::TutoDitoArma2},
 }};
 
 }  // namespace

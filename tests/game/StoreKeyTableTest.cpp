@@ -133,6 +133,9 @@ const SavedRow kSaved[] = {
     Choice("PulsanteAzione1", nullptr, -1, 200, 0),
     Choice("PulsanteAzione2", nullptr, -1, 200, 0),
     Choice("SelezionaPlayer", nullptr, 0, 5, 0),
+    // the one-time hints
+    Int("Diasttiva", nullptr, 0, 1),
+    Int("TutoDitoMappa", nullptr, 0, 1),
 };
 
 /// What a key reads as, through the game state's Load where the key has a field.

@@ -109,6 +109,16 @@ AudioClip* AssetCatalog::GetSound(std::string_view name) {
   return raw;
 }
 
+AudioClip* AssetCatalog::FindSound(std::string_view name) {
+  if (auto it = sounds_.find(std::string(name)); it != sounds_.end())
+    return it->second->placeholder ? nullptr : it->second.get();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(genDir_ / "sounds" / (std::string(name) + ".wav"), ec))
+    return nullptr;
+  AudioClip* clip = GetSound(name);
+  return clip->placeholder ? nullptr : clip;
+}
+
 const AnimatorController* AssetCatalog::GetAnimator(std::string_view name) {
   std::string key(name);
   if (auto it = animators_.find(key); it != animators_.end()) return it->second.get();

@@ -28,6 +28,9 @@ class AssetCatalog {
   const Sprite* FindSprite(std::string_view name);
   const Sprite* Placeholder();
   AudioClip* GetSound(std::string_view name);
+  /// The sound, or null without a word when the game has none of that name (a track that is
+  /// optional where it is used).
+  AudioClip* FindSound(std::string_view name);
   /// The controller, or null (logged once) when missing or broken.
   const AnimatorController* GetAnimator(std::string_view name);
   size_t SpriteCount();

@@ -82,6 +82,9 @@ struct StoreKeys {
       "TastoSpara1",    "TastoSpara2",    "PulsanteSpara1",    "PulsanteSpara2",
       "TastoAzione1",   "TastoAzione2",   "PulsanteAzione1",   "PulsanteAzione2",
   };
+  // The one-time hints.
+  static constexpr std::string_view Diasttiva = "Diasttiva";          ///< the zone hint was shown
+  static constexpr std::string_view TutoDitoMappa = "TutoDitoMappa";  ///< the map finger was used
 
   /// "StelleLV1" ... "StelleLV10" (the constants above): the stars of a story floor.
   static std::string Stars(int level);

@@ -68,6 +68,18 @@ struct TemplateNames {
   static constexpr std::string_view Ship = "story/Ship";  ///< the escape ship
   static constexpr std::string_view TeleportPad =
       "story/TeleportPad";  ///< a pad that beams the player
+  // The one-time hints and the credits.
+  static constexpr std::string_view TutoMap =
+      "TutoMap";  ///< the map tutorial, placed the first time the map closes
+  static constexpr std::string_view ZoneHint =
+      "tutorial/ZoneHint";  ///< a zone whose hint shows the first time the player walks in
+  static constexpr std::string_view WeaponFinger =
+      "tutorial/WeaponFinger";  ///< the fingers that teach the weapon switch
+  static constexpr std::string_view MapFinger =
+      "tutorial/MapFinger";  ///< the finger that points at the map button
+  static constexpr std::string_view Credits = "menu/Credits";  ///< the main menu's credits
+  static constexpr std::string_view TitoliDiCoda =
+      "story/TitoliDiCoda";  ///< the end titles the escape ship rolls
 
   /// The player's projectile of a template number: "Bullet/N".
   static std::string PlayerShot(int n);

@@ -68,6 +68,15 @@ struct LanguageTexts {
   /// two control layouts.
   std::string_view MenuPlay, MenuArena, MenuContinue, MenuOptions, MenuCredits, MenuLanguage,
       MenuAudio, MenuGameplay, MenuVolume, MenuMusic, MenuSelectArena, MenuOneStick, MenuTwoSticks;
+  // The credits and the tutorial hints.
+  /// The credits' roles, the team that fills them, the heading over the parts the game is built
+  /// with and the names of their licences, the last line, and the end titles' menu button.
+  std::string_view CreditsDesign, CreditsProgramming, CreditsArt, CreditsSound, CreditsWriting,
+      CreditsItalian, CreditsSpanish, CreditsFrench, CreditsGerman, CreditsTeam, CreditsBuiltWith,
+      CreditsZlib, CreditsMit, CreditsLgpl, CreditsFonts, CreditsThanks, CreditsMenu;
+  /// The one-time hints: the zone hint's panel and its button, the map finger's caption and the
+  /// two weapon fingers' captions.
+  std::string_view TutoZona, TutoOk, TutoDitoMappa, TutoDitoArma1, TutoDitoArma2;
   std::array<Achievement, 30> Achievements;
   /// The lines of the story's sequences.
   StoryLines Story;
