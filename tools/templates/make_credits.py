@@ -112,7 +112,7 @@ def credits(ingame):
                                  "Image": {"sprite": "sprite:button_plain"},
                                  "Button": {"onClick": [{"target": "@", "op": "MenuButton"}]}},
                   "children": [{"name": "Label",
-                                "components": {"RectTransform": rect((380, 80)),
+                                "components": {"RectTransform": rect((330, 80)),
                                                "Text": text(38, WHITE, True),
                                                "TranslatedLabel": {"Key": "CreditsMenu"}}}]}
     else:

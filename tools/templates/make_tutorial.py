@@ -107,7 +107,7 @@ def finger(name, target, op, key, active=True):
     """A touch area over a HUD button, a ring pulsing round it, a finger under it pointing up
     and the caption under the finger."""
     (x, y), (w, h) = target
-    ring = max(w, h) + 50
+    ring = max(w, h) + 24
     return {"name": name, "active": active,
             "components": {"RectTransform": rect((w, h), (x, y), (1, 1)),
                            "Image": {"color": [0, 0, 0, 0]},
@@ -153,7 +153,7 @@ def map_finger():
 
 
 def pulse():
-    keys = [[0, 1], [0.5, 1.15], [1.0, 1]]
+    keys = [[0, 1], [0.5, 1.08], [1.0, 1]]
     return {"parameters": {},
             "clips": {"pulse": {"length": 1.0, "loop": True,
                                 "curves": [{"path": "", "property": "scale.x", "keys": keys},

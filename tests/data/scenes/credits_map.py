@@ -2,7 +2,7 @@
 """Small maps to try the one-time hints and the credits.
 
 Credits.tmj: a last floor in small. The player starts in the south of a hall; a step to the
-east lies the zone hint, the weapon fingers wait for a second weapon, and north of the start
+east lies the zone hint, the weapon fingers wait for the second weapon lying two steps south, and north of the start
 stands the escape ship with the end titles (which hide the HUD and the controls while they run).
 CreditsMenu.tmj: the main menu's credits alone, shown from the start, to look at them.
 
@@ -41,6 +41,8 @@ L.room(2, 2, 21, 17)
 L.systems((6, 14), 10, "Menu", "Credits", ((5, 50, 3), (10, 100, 1)))
 L.obj("tutorial/ZoneHint", 10, 14, "ZoneHint", w=2, h=3)
 L.obj("tutorial/WeaponFinger", 1, 5, "WeaponFinger", anywhere=True)
+# A second weapon two steps south of the start, for the weapon fingers.
+L.obj("pickups/FloorWeapon", 6, 16, "SecondWeapon", props={"WeaponTrigger.NumeroArma": 3})
 titles = L.obj("story/TitoliDiCoda", 6, 7, "TitoliDiCoda", props={
     "CreditiScript.OggettiDaDisattivare[0]": Ref(by_name(L, "HUD")),
     "CreditiScript.OggettiDaDisattivare[1]": Ref(by_name(L, "Controls"))})
