@@ -61,6 +61,10 @@ void CreditiScript::Start() {
   if (RectTransform* r = TextRect()) Pos = r->anchoredPosition;
   velocity = Speed;
   if (Ingame && !TransformCamera) TransformCamera = FindObjectOfType<FollowCamera>();
+  // The scene's music lives inside its services, which a map cannot name.
+  if (!SoudTrack)
+    if (GameObject* music = scene().Find("LevelServices/Music"))
+      SoudTrack = music->GetComponent<AudioSource>();
   // The credits' music, where the game has the track.
   if (AudioSource* m = Musica.Get()) {
     AudioClip* clip =

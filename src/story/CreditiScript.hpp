@@ -26,7 +26,8 @@ class CreditiScript : public Component {
 
   /// Hidden while the credits run; the first two entries count.
   std::vector<Handle<GameObject>> OggettiDaDisattivare;
-  Handle<AudioSource> SoudTrack;  ///< the scene's music, silent while the credits run; optional
+  Handle<AudioSource>
+      SoudTrack;  ///< silent while the credits run; the scene services' music when left empty
   Handle<Text> CreditiText;       ///< the scrolling text (what is under it scrolls with it)
   float Speed = 120.0f;           ///< canvas units a second, now
   Vec2 Pos;                       ///< where the text starts, taken at the first start

@@ -146,6 +146,8 @@ TEST_F(CreditsTest, TheEndTitlesRollAfterTheShipAndPlaceTheLevelEndScreenOnce) {
   ASSERT_TRUE(credits->gameObject().ActiveSelf());
   EXPECT_FALSE(controls->ActiveSelf()) << "the controls go with the HUD";
   EXPECT_FALSE(hud->ActiveSelf());
+  EXPECT_FALSE(scene().Find("LevelServices/Music")->GetComponent<AudioSource>()->Enabled())
+      << "the floor's music is silenced";
   EXPECT_EQ(camera->Follow.Get(), nullptr) << "the camera drifts on its own";
   const float cameraAt = camera->transform().Position().y;
   Run(3.8);
