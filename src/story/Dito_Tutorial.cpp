@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/time/Time.hpp"
 #include "engine/ui/PersistentCall.hpp"
@@ -46,9 +47,29 @@ void Dito_Tutorial::Start() {
   }
 }
 
+namespace {
+
+// With the game held still, a keyboard or a controller alone must be able to go on.
+bool GoOnPressed() {
+  const Input& in = Engine::Current().input();
+  return in.GetButtonDown("Space") || in.GetKeyDown("Return") || in.GetKeyDown("Keypad Enter") ||
+         in.PadButtonDown("a");
+}
+
+}  // namespace
+
 void Dito_Tutorial::Update() {
+  if (done_) return;
+  if (!TutoWeapon) {
+    if (GoOnPressed()) Press();
+    return;
+  }
+  if (GameObject* d = Dito2.Get(); d && d->ActiveSelf() && GoOnPressed()) {
+    PressWeapon2();
+    return;
+  }
   GameManager* gm = Manager.Get();
-  if (!TutoWeapon || done_ || !gm) return;
+  if (!gm) return;
   if (gm->SecondaArma > 0 && gm->intSaveTutoWeapon <= 0 && Disattive) {
     if (GameObject* d = Dito1.Get()) d->SetActive(true);
     Disattive = false;

@@ -14,7 +14,8 @@ class UI_script;
 /// (store "TutoDitoMappa" remembers it). The weapon finger (`TutoWeapon` true) waits, a whole
 /// floor if need be, for the player to carry a second weapon, then points at his weapon; that
 /// press opens the weapon switch with the game still, and the second finger's press switches to
-/// the other weapon and lets the game go on (store "intSaveTutoWeapon").
+/// the other weapon and lets the game go on (store "intSaveTutoWeapon"). While a finger holds
+/// the game still, Space, Enter or a controller's A presses it.
 class Dito_Tutorial : public Component {
  public:
   static void Describe(ComponentInfo<Dito_Tutorial>& info);

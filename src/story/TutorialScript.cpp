@@ -27,7 +27,7 @@ void TutorialScript::Update() {
   // With the game still, a keyboard or a controller alone must be able to close it too.
   const Input& in = Engine::Current().input();
   if (in.GetButtonDown("Space") || in.GetKeyDown("Return") || in.GetKeyDown("Keypad Enter") ||
-      in.GetKeyDown("Escape") || in.PadButtonDown("a") || in.PadButtonDown("b"))
+      in.PadButtonDown("a"))
     Exit();
 }
 

@@ -11,7 +11,7 @@ class Text;
 
 /// A hint panel that holds the game still until it is closed: the map tutorial (its text is
 /// the dialogue manager's `TutoMap`) and the zone hint's panel (a label of its own). Its close
-/// button, or Space, Enter, Escape or a controller's A or B, calls `Exit`.
+/// button, or Space, Enter or a controller's A, calls `Exit`.
 class TutorialScript : public Component {
  public:
   static void Describe(ComponentInfo<TutorialScript>& info);

@@ -81,7 +81,7 @@ def tuto_map():
     text = label("Text", (960, 190), (0, 40), 44, "TutoZona")
     del text["components"]["TranslatedLabel"]  # its words come from the dialogue manager
     return {"// ": "The map tutorial: placed the first time the map view closes; the game stands "
-                   "still until its button (or Space, Enter, Escape, a controller's A or B).",
+                   "still until its button (or Space, Enter, a controller's A).",
             "name": "TutoMap",
             "components": {"RectTransform": {}, "Canvas": {"sortingOrder": PANEL_ORDER},
                            "TutorialScript": {"MappaTuto": "@", "Testo": "@Box/Text"}},
