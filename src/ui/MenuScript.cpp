@@ -1,5 +1,7 @@
 #include "ui/MenuScript.hpp"
 
+#include "story/CreditiScript.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -199,6 +201,7 @@ void MenuScript::Start() {
   if (GameManager* gm = Manager.Get()) ShowLayoutMarks(gm->SelectJoypad == 2 ? 2 : 1);
   LoadVolumeValue();
   if (GameObject* exit = ExitCreditButton.Get()) exit->SetActive(false);
+  if (CreditiScript* c = Credit.Get()) c->gameObject().SetActive(false);
 
   // An arena the game does not have yet cannot be chosen.
   for (size_t i = 0; i < ArenaButtons.size(); ++i) {
@@ -430,32 +433,15 @@ void MenuScript::LoadVolumeValue() {
 
 void MenuScript::BuyButton() {
   PlayClip(0);
-  if (credits_ || Credit.Empty()) return;
-  std::error_code ec;
-  const std::filesystem::path file =
-      Engine::Current().assets().AssetDir() / "templates" / (Credit.name + ".json");
-  if (!std::filesystem::exists(file, ec)) {
-    Log::WarnOnce("menu-credits", "the credits \"", Credit.name, "\" are not in the game yet");
-    return;
-  }
-  credits_ = Instantiate(Credit.name);
-  // The close comes after the credits, on a canvas over theirs.
-  GameObject* exit = Instantiate(TemplateNames::MenuCreditsClose);
-  ExitCreditButton = exit;
-  if (Button* b = exit ? exit->GetComponentInChildren<Button>() : nullptr) {
-    Handle<MenuScript> self = this;
-    b->onClick.AddListener([self] {
-      if (MenuScript* m = self.Get()) m->ExitCredit();
-    });
-  }
+  CreditiScript* c = Credit.Get();
+  if (!c) return;
+  c->gameObject().SetActive(true);
+  c->Attiva();
 }
 
 void MenuScript::ExitCredit() {
   PlayClip(2);
-  if (GameObject* c = credits_.Get()) Destroy(c);
-  credits_ = nullptr;
-  if (GameObject* exit = ExitCreditButton.Get()) Destroy(exit);
-  ExitCreditButton = nullptr;
+  if (CreditiScript* c = Credit.Get()) c->Disattiva();
 }
 
 void MenuScript::CassettaButton() {

@@ -12,6 +12,7 @@ namespace hb {
 
 template <class T>
 class ComponentInfo;
+class CreditiScript;
 class Animator;
 class AudioSource;
 class Button;
@@ -86,11 +87,9 @@ class MenuScript : public Component {
   Handle<Text> SelezionaLivelloText, MiraassistitaTxt, SelezionaPlayerText, VelocitaSubTitle,
       NumeroVelocitasub;
   Handle<DialogueManager> DManager;
-  /// The credits, a template placed over the menu (BuyButton) and removed by ExitCredit; until
-  /// the game has it, the button only logs once.
-  TemplateRef Credit{std::string(TemplateNames::MenuCredits)};
-  /// The credits' close (template "menu/CreditsClose", placed over them with its own canvas);
-  /// none while the credits are not shown.
+  /// The credits roll of the menu's scene, hidden until the credits button shows it.
+  Handle<CreditiScript> Credit;
+  /// The credits' close; hidden at start.
   Handle<GameObject> ExitCreditButton;
   Handle<Localization_System> Localized;
   /// 1 while the player is choosing an arena instead of a floor.
@@ -169,7 +168,6 @@ class MenuScript : public Component {
   static void Show(Button* b, bool shown);
   void FindTracks();
   bool watchTrack_ = false;
-  Handle<GameObject> credits_;
 };
 
 }  // namespace hb

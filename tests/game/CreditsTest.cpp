@@ -48,6 +48,7 @@ class CreditsTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
   void Load(const std::string& map) {
+    engine_->store().SetInt("SelectJoypad", 1);  // no layout choice over the floor
     ASSERT_TRUE(engine_->scenes().LoadScene(HB_SOURCE_DIR "/tests/data/scenes/" + map));
   }
   void Run(double seconds) {

@@ -47,6 +47,7 @@ class TutorialTest : public ::testing::Test {
     EngineOptions options;
     options.storeDir = dir_;
     engine_ = std::make_unique<Engine>(options);
+    engine_->store().SetInt("SelectJoypad", 1);  // no layout choice over the floor
     ASSERT_TRUE(engine_->scenes().LoadScene(HB_SOURCE_DIR "/tests/data/scenes/Credits.tmj"));
     Run(0.5);
   }

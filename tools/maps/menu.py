@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from mapgen import Level, output_root  # noqa: E402
+from mapgen import Level, Ref, output_root  # noqa: E402
 
 # No floor: the menu is all interface.
 L = Level("Menu", 24, 14)
@@ -20,7 +20,9 @@ L.obj("LevelServices", 1, 2, "LevelServices",
       {"SavedSystem/SavedSystem.InMenu": True, "Music/AudioSource.playOnAwake": False},
       anywhere=True)
 L.obj("MainCamera", *CENTRE, "MainCamera", {"FollowCamera.confineToMap": False}, anywhere=True)
-L.obj("menu/Menu", *CENTRE, "Menu", anywhere=True)
+# The credits roll over the menu, hidden until its credits button.
+credits = L.obj("menu/Credits", *CENTRE, "Credits", anywhere=True)
+L.obj("menu/Menu", *CENTRE, "Menu", {"MenuScript.Credit": Ref(credits)}, anywhere=True)
 
 root = output_root(__doc__)
 L.write(os.path.join(root, "assets", "scenes", "Menu.tmj"))

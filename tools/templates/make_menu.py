@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the main menu: the template "menu/Menu" (the title screen with its buttons, the
 character, floor and arena lists, the options and their pages, the cassette player), the
-boss-skin preview "menu/BossSkin" the menu places on its first frame, the close it places over
-its credits "menu/CreditsClose", and the panels' animation "menu_panel" (bool "on").
+boss-skin preview "menu/BossSkin" the menu places on its first frame, and the panels' animation
+"menu_panel" (bool "on"). The credits are their own template, placed in the menu's scene.
 
 Run from the project root: python3 tools/templates/make_menu.py
 """
@@ -325,17 +325,6 @@ def menu():
             "children": children}
 
 
-def credits_close():
-    # Over the credits, whatever order their canvas has under the loading screen (100).
-    return {"// ": "The close of the credits the main menu shows; the menu wires its button.",
-            "name": "CreditsClose",
-            "components": {"RectTransform": {}, "Canvas": {"sortingOrder": 95}},
-            "children": [{"name": "Close",
-                          "components": {"RectTransform": rect((110, 110), (-90, -90), (1, 1)),
-                                         "Image": {"sprite": "sprite:button_close"},
-                                         "Button": {}}}]}
-
-
 def boss_skin():
     return {"// ": "The boss-skin character's preview, placed by the menu on its first frame.",
             "name": "BossSkin",
@@ -391,5 +380,4 @@ def write(path, doc):
 
 write("assets/templates/menu/Menu.json", menu())
 write("assets/templates/menu/BossSkin.json", boss_skin())
-write("assets/templates/menu/CreditsClose.json", credits_close())
 write("assets/anims/menu_panel.json", slide())

@@ -26,10 +26,6 @@ struct TemplateNames {
       "ExplosionSA";  ///< the blast of a secret room's wall
   static constexpr std::string_view LoadingBar = "LoadingBar";  ///< the loading screen
   static constexpr std::string_view MenuPausa = "MenuPausa";    ///< the pause menu
-  static constexpr std::string_view MenuCredits =
-      "menu/Credits";  ///< the credits the main menu's credits button places over the menu
-  static constexpr std::string_view MenuCreditsClose =
-      "menu/CreditsClose";  ///< the close button the main menu places over its credits
   static constexpr std::string_view BossSkin =
       "menu/BossSkin";  ///< the boss-skin explorer's preview in the main menu's character list
   static constexpr std::string_view Messaggio = "Messaggio";  ///< a message popup
