@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/data/ComponentInfo.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/store/Store.hpp"
 #include "engine/time/Time.hpp"
@@ -108,7 +109,18 @@ void Menu_Pause_Script::Selected() {
   PlayClip(0);
 }
 
+void Menu_Pause_Script::Update() {
+  if (closing_ || !Engine::Current().input().PadButtonDown("b")) return;
+  GameObject* box = Notification.Get();
+  if (box && box->ActiveSelf())
+    NotificationExit();
+  else
+    ExitMenu();
+}
+
 void Menu_Pause_Script::ExitMenu() {
+  if (closing_) return;
+  closing_ = true;
   Time::SetTimeScale(1);
   frozen_ = false;
   SaveVolumeButton();

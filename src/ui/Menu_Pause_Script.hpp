@@ -70,6 +70,9 @@ class Menu_Pause_Script : public Component {
   void LoadVolumeValue();
   /// The slider moved: its sound, once per opening.
   void SoundBarraV();
+  /// A controller's B steps back: out of the confirmation, or out of the menu (resume), so a
+  /// player with only a controller is never left in it.
+  void Update() override;
 
   /// Places the pause menu from `from`'s scene unless one is open already (a second press
   /// while it is open does nothing). Returns the menu placed, or null.
@@ -77,7 +80,8 @@ class Menu_Pause_Script : public Component {
 
  private:
   void PlayClip(int index);
-  bool frozen_ = false;  // this menu stopped the game and has not given it back
+  bool frozen_ = false;   // this menu stopped the game and has not given it back
+  bool closing_ = false;  // resumed: fading out
 };
 
 }  // namespace hb

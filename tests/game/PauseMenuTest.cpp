@@ -239,6 +239,25 @@ INSTANTIATE_TEST_SUITE_P(
               true}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// With only a controller: Start opens, B steps out of a confirmation and then resumes.
+TEST_F(PauseMenuTest, AControllersBStepsBackOutOfTheConfirmationAndTheMenu) {
+  Send(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START), 1);
+  Send(PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START), 1);
+  ASSERT_EQ(Menus(), 1);
+  Press("MenuPausa/Panel/Restart");
+  GameObject* box = Menu()->Notification.Get();
+  ASSERT_TRUE(box && box->ActiveSelf());
+  Send(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B), 1);
+  Send(PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B), 1);
+  EXPECT_FALSE(box->ActiveSelf()) << "out of the confirmation";
+  EXPECT_EQ(Scale(), 0.0f) << "still paused";
+  Send(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B), 1);
+  Send(PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B), 1);
+  EXPECT_EQ(Scale(), 1.0f) << "and out of the menu";
+  Frames(40);
+  EXPECT_EQ(Menus(), 0);
+}
+
 TEST_F(PauseMenuTest, AConfirmationDeclinedKeepsTheGameFrozen) {
   OpenWithEscape();
   GameObject* box = Menu()->Notification.Get();
