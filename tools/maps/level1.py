@@ -64,6 +64,9 @@ lab_door = L.obj("devices/Door", 17, 25.5, "LabDoor",
                  {"Door.ChiusaAChiave": True, "Door.NumeroChiave": 5})
 L.obj("devices/Door", 43, 25.5, "HoldDoor")
 
+# Once the player carries a second weapon, a finger shows him how to switch (once in the game).
+L.obj("tutorial/WeaponFinger", 2, 1, "WeaponFinger", anywhere=True)
+
 # A: a short training range with coins, a heart and a fragment on the way.
 L.obj("pickups/Heart", 3, 9)
 L.obj("pickups/HeartFragment", 5, 10)
@@ -126,6 +129,9 @@ L.obj("hazards/SawBlade", 40, 28, props={"HazardPatrol.travel": "-8,0", "HazardP
 L.obj("hazards/SawBlade", 36, 22, props={"HazardPatrol.travel": "0,-5", "HazardPatrol.speed": 2.0})
 L.obj("hazards/Droid", 22, 26, props={"HazardPatrol.travel": "10,0"})
 L.obj("hazards/PlasmaBall", 27, 30, props={"HazardPatrol.travel": "10,0", "HazardPatrol.speed": 3.5})
+# A few steps before the deck's terminal, the first thing the action button works, the hint
+# that teaches it (once in the whole game).
+L.obj("tutorial/ZoneHint", 23, 21, "ActionHint", w=1, h=3)
 # The terminal that opens the lab stands against the north wall by the lab's corridor.
 L.obj("devices/Terminal", 19, 21, "LabTerminal", {"PressGameDoor.Markatore": Ref(lab_door)})
 # A weapon case at the deck's east end: the action button opens its offer.

@@ -47,6 +47,9 @@ def guard(kind, c, r):
           props={"Enemy_Ai_WitchPath.Destination": Ref(post)})
 
 
+# A player who found no second weapon on the floor above learns the switch here.
+L.obj("tutorial/WeaponFinger", 2, 1, "WeaponFinger", anywhere=True)
+
 # A: thin zombies among the crates, small droids by the door.
 L.obj("Zombie3L", 13, 4)
 L.obj("Zombie3L", 12, 10)

@@ -19,7 +19,10 @@ PLAN = [
     ("go", 30, 13), ("key", "Down", 20),  # onto the save station
     ("wait", 200),                   # the station's teleport and SAVE GAME
     ("go", 30, 17), ("go", 30, 21),  # the card opens the deck's door
-    ("go", 25, 21), ("go", 19, 22),  # along the deck's north wall to the terminal
+    ("go", 25, 21),                  # along the deck's north wall towards the terminal
+    ("key", "Left", 20), ("wait", 30),  # into the hint on the action button: the game stands still
+    ("key", "Return", 2), ("wait", 20),  # and Enter closes it
+    ("go", 19, 22),                  # on to the terminal
     ("key", "Space", 2), ("wait", 10),
     ("press_until", "Space", "LabDoor", "Door", "ChiusaAChiave", False, 240),
     ("go", 18, 25), ("go", 16, 25),  # through the lab's door into its corridor
