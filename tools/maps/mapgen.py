@@ -84,7 +84,12 @@ class Level:
             "GameManager.SecondaStellaMassimoMorti": d2, "GameManager.TerzaStellaMassimoNemici": e3,
             "GameManager.TerzaStellaMassimoCoin": c3, "GameManager.TerzaStellaMassimoMorti": d3},
             anywhere=True)
-        self.obj("LevelServices", 1, 2, "LevelServices", anywhere=True)
+        # Each group of floors has its own music: the station decks, the depths, the gardens,
+        # the way out.
+        music = ("music_floors_a" if level <= 3 else "music_floors_b" if level <= 6 else
+                 "music_floors_c" if level <= 9 else "music_final")
+        self.obj("LevelServices", 1, 2, "LevelServices",
+                 {"Music/AudioSource.clip": "sound:" + music}, anywhere=True)
         self.obj("MainCamera", *start, "MainCamera", {"FollowCamera.Follow": Ref(player)},
                  anywhere=True)
         self.obj("ui/Controls", 1, 3, "Controls", anywhere=True)
