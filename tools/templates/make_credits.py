@@ -10,9 +10,7 @@ Words that are translated are TranslatedLabel keys ("Credits..."); names stay as
 
 Run from the project root: python3 tools/templates/make_credits.py
 """
-import argparse
-import json
-import os
+from templatefiles import json_writer, output_root
 
 # Over the HUD (20), the controls (10) and the achievement notices (45), under the level-end
 # screen (62) that the end titles place and the loading screen (100).
@@ -156,18 +154,8 @@ def credits(ingame):
     }
 
 
-parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", ".."),
-                    help="the folder to write assets/ under (default: the project root)")
-root = parser.parse_args().out
-
-
-def write(path, doc):
-    path = os.path.join(root, path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+root = output_root(__doc__)
+write = json_writer(root)
 
 
 write("assets/templates/menu/Credits.json", credits(False))

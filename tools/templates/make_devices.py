@@ -6,9 +6,7 @@ controllers.
 
 Run from the project root: python3 tools/templates/make_devices.py
 """
-import argparse
-import json
-import os
+from templatefiles import json_writer, output_root
 
 # Door openings in world units: a left-right corridor of three floor rows keeps two walkable
 # rows under its north wall face; an up-down corridor of three columns keeps all three.
@@ -235,18 +233,8 @@ def press_game():
     }
 
 
-parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", ".."),
-                    help="the folder to write assets/ under (default: the project root)")
-root = parser.parse_args().out
-
-
-def write(path, doc):
-    path = os.path.join(root, path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+root = output_root(__doc__)
+write = json_writer(root)
 
 
 write("assets/templates/devices/Door.json", door("devices/Door", True))

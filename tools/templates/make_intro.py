@@ -17,9 +17,7 @@ is over.
 
 Run from the project root: python3 tools/templates/make_intro.py
 """
-import argparse
-import json
-import os
+from templatefiles import json_writer, output_root
 
 # Sound indices of Introsound.clip.
 BEEP, RUMBLE, LANDING = 0, 1, 2
@@ -339,18 +337,8 @@ def controller():
     }
 
 
-parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", ".."),
-                    help="the folder to write assets/ under (default: the project root)")
-root = parser.parse_args().out
-
-
-def write(path, doc):
-    path = os.path.join(root, path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+root = output_root(__doc__)
+write = json_writer(root)
 
 
 write("assets/templates/intro/Intro.json", intro())

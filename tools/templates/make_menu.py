@@ -6,9 +6,7 @@ boss-skin preview "menu/BossSkin" the menu places on its first frame, and the pa
 
 Run from the project root: python3 tools/templates/make_menu.py
 """
-import argparse
-import json
-import os
+from templatefiles import json_writer, output_root
 
 # Under the loading screen (100), the layout choice (50) and the services' button (21).
 SORTING_ORDER = 5
@@ -364,18 +362,8 @@ def slide():
                             {"from": "Close", "to": "Closed", "exitTime": 1.0}]}
 
 
-parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", ".."),
-                    help="the folder to write assets/ under (default: the project root)")
-root = parser.parse_args().out
-
-
-def write(path, doc):
-    path = os.path.join(root, path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+root = output_root(__doc__)
+write = json_writer(root)
 
 
 write("assets/templates/menu/Menu.json", menu())

@@ -7,9 +7,7 @@ on real time while the game stands still.
 
 Run from the project root: python3 tools/templates/make_pause_menu.py
 """
-import argparse
-import json
-import os
+from templatefiles import json_writer, output_root
 
 # Over the HUD (20), the controls (10), the achievement notices (45), the weapon offers (50),
 # the level-end screen (62) and the leaderboard (70); under the loading screen (100) that
@@ -219,18 +217,8 @@ def dialog_anim():
             "states": {"Pop": {"clip": "pop"}}, "default": "Pop"}
 
 
-parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", ".."),
-                    help="the folder to write assets/ under (default: the project root)")
-root = parser.parse_args().out
-
-
-def write(path, doc):
-    path = os.path.join(root, path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+root = output_root(__doc__)
+write = json_writer(root)
 
 
 write("assets/templates/MenuPausa.json", menu())

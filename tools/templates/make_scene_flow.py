@@ -4,9 +4,7 @@ animation, and the loading screen "LoadingBar" that every scene change shows.
 
 Run from the project root: python3 tools/templates/make_scene_flow.py
 """
-import argparse
-import json
-import os
+from templatefiles import json_writer, output_root
 
 # The station's zone, in world units: a little larger than its 2 x 2 pad, so the player saves
 # as he steps onto it.
@@ -108,18 +106,8 @@ def loading_bar():
     }
 
 
-parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", ".."),
-                    help="the folder to write assets/ under (default: the project root)")
-root = parser.parse_args().out
-
-
-def write(path, doc):
-    path = os.path.join(root, path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+root = output_root(__doc__)
+write = json_writer(root)
 
 
 write("assets/templates/SaveStation.json", save_station())

@@ -7,9 +7,7 @@ zone "story/DoctorZone", the two employees "story/EmployeeWoman" (floor 3) and
 
 Run from the project root: python3 tools/templates/make_story.py
 """
-import argparse
-import json
-import os
+from templatefiles import json_writer, output_root
 
 TALK_RADIUS = 1.6  # the employee notices the player this close
 WALK_SPEED = 2.5  # the employee walking off, world units a second
@@ -219,18 +217,8 @@ def loop_anim(frames, fps):
             "states": {"Loop": {"clip": "loop"}}, "default": "Loop", "transitions": []}
 
 
-parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", ".."),
-                    help="the folder to write assets/ under (default: the project root)")
-root = parser.parse_args().out
-
-
-def write(path, doc):
-    path = os.path.join(root, path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+root = output_root(__doc__)
+write = json_writer(root)
 
 
 write("assets/templates/story/DialogueZone.json", zone(

@@ -6,23 +6,14 @@ notice panel whose words come from the language's texts; its key is a Translated
 
 Run from the project root: python3 tools/templates/make_story_props.py
 """
-import argparse
-import json
-import os
+from templatefiles import json_writer, output_root
 
-parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", ".."),
-                    help="the folder to write assets/ under (default: the project root)")
-root = parser.parse_args().out
+write_file = json_writer(output_root(__doc__))
 
 
 def write(name, data):
-    path = os.path.join(root, "assets", "templates", "story", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-    print("wrote", os.path.join("assets", "templates", "story", name + ".json"))
+    write_file(f"assets/templates/story/{name}.json", data)
+    print(f"wrote assets/templates/story/{name}.json")
 
 
 # A map rectangle sizes the zone; alone it is a room-wide square.

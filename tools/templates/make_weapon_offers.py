@@ -7,9 +7,7 @@ floating "TestoNegativo" text of a purchase refused for want of coins.
 
 Run from the project root: python3 tools/templates/make_weapon_offers.py
 """
-import argparse
-import json
-import os
+from templatefiles import json_writer, output_root
 
 # The weapon picture's pivot sits on the grip, a fifth of the way in: its middle is this far to
 # the right of the object's position (96 px at 64 px a unit).
@@ -240,18 +238,8 @@ def testo_negativo():
     }
 
 
-parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", ".."),
-                    help="the folder to write assets/ under (default: the project root)")
-root = parser.parse_args().out
-
-
-def write(path, doc):
-    path = os.path.join(root, path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+root = output_root(__doc__)
+write = json_writer(root)
 
 
 write("assets/templates/pickups/FloorWeapon.json", floor_weapon(
