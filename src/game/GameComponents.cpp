@@ -100,6 +100,7 @@
 #include "story/TranslatedLabel.hpp"
 #include "story/TutorialScript.hpp"
 #include "ui/AchievementNotice.hpp"
+#include "ui/DesktopOptions.hpp"
 #include "ui/FirstLayoutChoice.hpp"
 #include "ui/LeaderboardPanel.hpp"
 #include "ui/MenuScript.hpp"
@@ -244,6 +245,8 @@ void RegisterGameComponents() {
   r.Add<Dito>("Dito");
   r.Add<CreditiScript>("CreditiScript");
   r.Add<TitoliDiCodaScript>("TitoliDiCodaScript");
+  // The options' desktop page.
+  r.Add<DesktopOptions>("DesktopOptions");
 }
 
 }  // namespace hb

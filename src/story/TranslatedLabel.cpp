@@ -13,7 +13,7 @@
 namespace hb {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 64> kKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 73> kKeys{{
     {"Controls", &LanguageTexts::Controls},
     {"Close", &LanguageTexts::Close},
     {"Loading", &LanguageTexts::Loading},
@@ -81,6 +81,16 @@ constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts:
     {"TutoDitoMappa", &LanguageTexts::TutoDitoMappa},
     {"TutoDitoArma1", &LanguageTexts::TutoDitoArma1},
     {"TutoDitoArma2", &LanguageTexts::TutoDitoArma2},
+    // the desktop options
+    {"DeskTitle", &LanguageTexts::DeskTitle},
+    {"DeskFullscreen", &LanguageTexts::DeskFullscreen},
+    {"DeskMusic", &LanguageTexts::DeskMusic},
+    {"DeskEffects", &LanguageTexts::DeskEffects},
+    {"DeskSubtitleSize", &LanguageTexts::DeskSubtitleSize},
+    {"DeskSubtitleBackground", &LanguageTexts::DeskSubtitleBackground},
+    {"DeskKeys", &LanguageTexts::DeskKeys},
+    {"DeskPad", &LanguageTexts::DeskPad},
+    {"DeskReset", &LanguageTexts::DeskReset},
 }};
 
 }  // namespace

@@ -87,7 +87,7 @@ def close(name, calls=(), active=True):
                   sprite="button_close", active=active)
 
 
-def panel(name, title, content, title_key=None, extra=None):
+def panel(name, title, content, title_key=None, extra=None, size=PANEL):
     """A panel that slides in over the menu: its animator's "on" shows and hides "Body"."""
     body = {"name": "Body",
             "active": False,
@@ -96,9 +96,9 @@ def panel(name, title, content, title_key=None, extra=None):
                 {"name": "Dim", "components": {"RectTransform": stretch(),
                                                "Image": {"color": [0, 0.02, 0.05, 0.7]}}},
                 {"name": "Frame",
-                 "components": {"RectTransform": rect(PANEL),
+                 "components": {"RectTransform": rect(size),
                                 "Image": {"sprite": "sprite:endlevel_panel"}},
-                 "children": [label("Title", (PANEL[0] - 240, 100), (0, PANEL[1] / 2 - 80), 60,
+                 "children": [label("Title", (size[0] - 240, 100), (0, size[1] / 2 - 80), 60,
                                     title_key, title)] + content}]}
     comps = {"RectTransform": stretch(), "Animator": {"controller": "anim:menu_panel"}}
     comps.update(extra or {})
@@ -191,8 +191,9 @@ def options_panel():
     content = [button("Language", (0, 150), key="MenuLanguage"),
                button("Audio", (0, 20), key="MenuAudio"),
                button("Gameplay", (0, -110), key="MenuGameplay"),
-               # The desktop's own settings (keys, window, separate volumes) go here.
-               {"name": "Desktop", "components": {"RectTransform": rect((1000, 150), (0, -270))}},
+               # The desktop's own settings: window, music and effects, subtitles, bindings.
+               {"name": "Desktop", "components": {"RectTransform": rect((1000, 150), (0, -270))},
+                "children": [button("Open", (0, 0), key="DeskTitle", size=(720, 104))]},
                close("Close")]
     return panel("Options", "", content, title_key="MenuOptions")
 
@@ -205,11 +206,12 @@ def language_panel():
     return panel("Language", "", content, title_key="MenuLanguage")
 
 
-def audio_panel():
-    slider = {"name": "Volume",
-              "components": {"RectTransform": rect((800, 60), (0, -40)),
-                             "Slider": {"value": 1, "fillRect": "@Audio/Body/Frame/Volume/Fill Area/Fill",
-                                        "handleRect": "@Audio/Body/Frame/Volume/Handle Area/Handle"}},
+def slider(name, path, size=(800, 60), pos=(0, -40)):
+    """A 0-1 slider; path is its own path from the template's root, for its fill and handle."""
+    return {"name": name,
+              "components": {"RectTransform": rect(size, pos),
+                             "Slider": {"value": 1, "fillRect": f"{path}/Fill Area/Fill",
+                                        "handleRect": f"{path}/Handle Area/Handle"}},
               "children": [
                   {"name": "Background",
                    "components": {"RectTransform": {"anchorMin": [0, 0.3], "anchorMax": [1, 0.7],
@@ -228,7 +230,11 @@ def audio_panel():
                                  "components": {"RectTransform": {"sizeDelta": [70, 10]},
                                                 "Image": {"sprite": "sprite:joystick_knob",
                                                           "preserveAspect": True}}}]}]}
-    content = [label("Caption", (800, 80), (0, 80), 50, "MenuVolume"), slider]
+
+
+def audio_panel():
+    content = [label("Caption", (800, 80), (0, 80), 50, "MenuVolume"),
+               slider("Volume", "@Audio/Body/Frame/Volume")]
     return panel("Audio", "", content, title_key="MenuAudio")
 
 
@@ -252,6 +258,59 @@ def gameplay_panel():
                              size=(100, 100), font=60)]},
     ]
     return panel("Gameplay", "", content, title_key="MenuGameplay")
+
+
+DESKTOP = (1640, 900)
+DESKTOP_SLOTS = (170, 330, 510, 670)  # the x of key 1, key 2, controller 1, controller 2
+
+
+def desktop_panel():
+    """The desktop page: window, the two volumes and the subtitles on the left, the bindings
+    (each action with its two keys and two controller buttons) on the right."""
+    F = "@DesktopPage/Body/Frame"
+    cap = lambda name, key, y: label(name, (340, 70), (-620, y), 36, key, alignment=3)  # noqa: E731
+    toggle = lambda name, y: button(name, (-330, y), value="-", size=(200, 80),  # noqa: E731
+                                    font=38)
+    left = [cap("FullscreenCaption", "DeskFullscreen", 250), toggle("Fullscreen", 250),
+            cap("MusicCaption", "DeskMusic", 150),
+            slider("Music", f"{F}/Music", (260, 54), (-340, 150)),
+            cap("EffectsCaption", "DeskEffects", 50),
+            slider("Effects", f"{F}/Effects", (260, 54), (-340, 50)),
+            label("SizeCaption", (560, 70), (-540, -60), 36, "DeskSubtitleSize"),
+            *[button(f"Size{i}", (-720 + i * 180, -150), value="-", size=(170, 80), font=32)
+              for i in range(3)],
+            cap("BackdropCaption", "DeskSubtitleBackground", -270), toggle("Backdrop", -270)]
+    heads = [label("KeysCaption", (320, 60), ((DESKTOP_SLOTS[0] + DESKTOP_SLOTS[1]) / 2, 280), 34,
+                   "DeskKeys", color=GOLD),
+             label("PadCaption", (320, 60), ((DESKTOP_SLOTS[2] + DESKTOP_SLOTS[3]) / 2, 280), 34,
+                   "DeskPad", color=GOLD)]
+    rows = []
+    for r in range(6):
+        y = 200 - r * 80
+        rows.append({"name": f"Row{r}", "components": {"RectTransform": rect((1000, 70), (300, y))},
+                     "children": [label("Action", (230, 60), (-340, 0), 30, alignment=3)]
+                     + [button(f"Slot{c}", (x - 300, 0), value="-", size=(150, 66), font=26)
+                        for c, x in enumerate(DESKTOP_SLOTS)]})
+    bottom = [button("Reset", (420, -300), key="DeskReset", size=(600, 90), font=36),
+              label("Status", (960, 60), (300, -380), 30, color=GOLD)]
+    close_b = button("Close", (DESKTOP[0] / 2 - 60, DESKTOP[1] / 2 - 60), size=(96, 96),
+                     sprite="button_close")
+    rowpath = lambda r: f"{F}/Row{r}"  # noqa: E731
+    script = {
+        "OpenButton": "@Options/Body/Frame/Desktop/Open", "CloseButton": f"{F}/Close",
+        "Page": "@DesktopPage",
+        "FullscreenButton": f"{F}/Fullscreen", "FullscreenValue": f"{F}/Fullscreen/Label",
+        "BackdropButton": f"{F}/Backdrop", "BackdropValue": f"{F}/Backdrop/Label",
+        "ResetButton": f"{F}/Reset", "Status": f"{F}/Status",
+        "MusicSlider": f"{F}/Music", "EffectsSlider": f"{F}/Effects",
+        "SizeButtons": [f"{F}/Size{i}" for i in range(3)],
+        "SizeLabels": [f"{F}/Size{i}/Label" for i in range(3)],
+        "ActionLabels": [f"{rowpath(r)}/Action" for r in range(6)],
+        "Slots": [f"{rowpath(r)}/Slot{c}" for r in range(6) for c in range(4)],
+        "SlotLabels": [f"{rowpath(r)}/Slot{c}/Label" for r in range(6) for c in range(4)],
+    }
+    return panel("DesktopPage", "", left + heads + rows + bottom + [close_b],
+                 title_key="DeskTitle", extra={"DesktopOptions": script}, size=DESKTOP)
 
 
 def cassette_panel():
@@ -310,7 +369,7 @@ def menu():
     }
     children = main_screen() + [character_panel(), level_panel(), arena_panel(), options_panel(),
                                 language_panel(), audio_panel(), gameplay_panel(),
-                                cassette_panel()]
+                                cassette_panel(), desktop_panel()]
     # The option pages' one close, at the corner of their frame.
     children.append(close("CloseAll"))
     children.append({"name": "Music", "components": {"AudioSource": {"bus": 1, "spatial": False,

@@ -77,6 +77,17 @@ struct LanguageTexts {
   /// The one-time hints: the zone hint's panel and its button, the map finger's caption and the
   /// two weapon fingers' captions.
   std::string_view TutoZona, TutoOk, TutoDitoMappa, TutoDitoArma1, TutoDitoArma2;
+  // the desktop options
+  /// The options' desktop page: its title (also its button's), the captions of the window, the
+  /// two volumes, the subtitles' size and background, the bindings' two columns and the reset.
+  std::string_view DeskTitle, DeskFullscreen, DeskMusic, DeskEffects, DeskSubtitleSize,
+      DeskSubtitleBackground, DeskKeys, DeskPad, DeskReset;
+  /// A switch's two states, and the subtitle sizes small, normal, large.
+  std::string_view DeskOn, DeskOff;
+  std::array<std::string_view, 3> DeskSizes;
+  /// The bindings list's messages: waiting for a key, refused (followed by the action that
+  /// holds the key), a key that cannot be bound, the defaults back.
+  std::string_view DeskPress, DeskTaken, DeskCannot, DeskResetDone;
   std::array<Achievement, 30> Achievements;
   /// The lines of the story's sequences.
   StoryLines Story;
