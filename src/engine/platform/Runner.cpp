@@ -14,10 +14,12 @@
 #include "engine/data/StateDump.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Display.hpp"
+#include "engine/platform/ProcessInfo.hpp"
 #include "engine/render/FollowCamera.hpp"
 #include "engine/render/RenderBackend.hpp"
 #include "engine/render/RenderWorld.hpp"
 #include "engine/store/Store.hpp"
+#include "engine/ui/Selectable.hpp"
 
 namespace hb {
 
@@ -50,7 +52,10 @@ void Runner::Frame(double seconds) {
     else
       engine_.audio().ClearListener();
     engine_.audio().Tick(clock.UnscaledDeltaTime());
-    if (platform_.window) scene->render().Render(*platform_.window);
+    if (platform_.window) {
+      scene->render().Render(*platform_.window);
+      if (options_.bench) NoteStartFrames(*scene);
+    }
     scene->EndFrame();
     engine_.scenes().SetInFrame(false);
   }
@@ -73,6 +78,18 @@ void Runner::Frame(double seconds) {
   if (changed) firstFrameOfNewScene_ = true;
   if (!loading && !changed) changeMs_ = 0;  // a load that failed costs nothing to report
   ++frame_;
+}
+
+bool Runner::TakesInput(const Scene& scene) {
+  for (const Selectable* s : scene.FindObjectsOfType<Selectable>())
+    if (s->IsActiveAndEnabled() && s->IsInteractable()) return true;
+  return false;
+}
+
+void Runner::NoteStartFrames(const Scene& scene) {
+  if (!processStart_) return;
+  if (!firstFrameMs_) firstFrameMs_ = MsSince(*processStart_);
+  if (!menuReadyMs_ && TakesInput(scene)) menuReadyMs_ = MsSince(*processStart_);
 }
 
 double Runner::MsSince(std::chrono::steady_clock::time_point t) {
@@ -116,6 +133,7 @@ int Runner::Run() {
     engine_.input().SetRecorder(&recorder_);
   }
   using Clock = std::chrono::steady_clock;
+  if (options_.bench) processStart_ = ProcessInfo::StartTime();
   while (options_.frames <= 0 || frame_ < options_.frames) {
     double dt = NextFrameSeconds();
     auto t0 = Clock::now();
@@ -176,6 +194,14 @@ bool Runner::Finish() {
   if (!engine_.store().Flush()) {
     Log::Error("the store could not be saved: ", engine_.store().LastError());
     ok = false;
+  }
+  if (options_.bench) {
+    // The start as the player sees it: the window's first frame, then the first one with
+    // something to press (a window run only: a headless one presents nothing).
+    if (firstFrameMs_) std::printf("first_frame_ms: %.1f\n", *firstFrameMs_);
+    if (menuReadyMs_) std::printf("menu_ready_ms: %.1f\n", *menuReadyMs_);
+    if (std::optional<double> peak = ProcessInfo::PeakMemoryMiB())
+      std::printf("peak_memory_mib: %.1f\n", *peak);
   }
   if (options_.bench && !frameMs_.empty()) {
     std::vector<double> v = frameMs_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace hb {
 class Engine;
 class Input;
 class RenderBackend;
+class Scene;
 
 /// The main loop, the same for the window and for headless runs: input (platform events and
 /// scripted input) -> the scene's frame -> audio -> render -> removals -> scene switch -> store
@@ -63,6 +65,10 @@ class Runner {
   /// runs at real speed.
   double NextFrameSeconds();
   bool SaveRecording();
+  /// Notes the first presented frame and the first one with a control that takes a press.
+  void NoteStartFrames(const Scene& scene);
+  /// Whether the scene shows a control that takes input (an interactable button or slider).
+  static bool TakesInput(const Scene& scene);
   Engine& engine_;
   Options options_;
   Platform platform_;
@@ -74,6 +80,9 @@ class Runner {
   std::vector<double> sceneChangesMs_;
   double changeMs_ = 0;
   bool firstFrameOfNewScene_ = false;
+  std::optional<std::chrono::steady_clock::time_point> processStart_;
+  std::optional<double> firstFrameMs_;  // process start to the first presented frame
+  std::optional<double> menuReadyMs_;   // to the first presented frame that takes input
   static double MsSince(std::chrono::steady_clock::time_point t);
 };
 
