@@ -36,7 +36,8 @@ class MapRun {
   ~MapRun() {
     Log::SetSink(std::move(old_));
     for (const std::string& line : complaints_) ADD_FAILURE() << line;
-    std::filesystem::remove_all(store_);
+    std::error_code gone;
+    std::filesystem::remove_all(store_, gone);  // a store already gone is no fault
   }
 
   Scene& scene() { return *engine.ActiveScene(); }
@@ -61,7 +62,8 @@ class MapRun {
   static EngineOptions Options(const std::filesystem::path& store) {
     RegisterEngineComponents();
     RegisterGameComponents();
-    std::filesystem::remove_all(store);
+    std::error_code gone;
+    std::filesystem::remove_all(store, gone);
     EngineOptions options;
     options.storeDir = store;
     return options;
