@@ -1,5 +1,6 @@
 // The game executable: parses the command line, picks the window or the headless backend and
 // runs the main loop on the first scene.
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/platform/Display.hpp"
 #include "engine/platform/Runner.hpp"
 #include "engine/platform/SdlPlatform.hpp"
+#include "engine/render/FollowCamera.hpp"
 #include "engine/render/SdlRenderBackend.hpp"
 #include "game/ContinueGame.hpp"
 #include "game/GameComponents.hpp"
@@ -57,23 +59,10 @@ int main(int argc, char** argv) {
   hb::GameSettings(engine).Apply();
   // Sound in windowed runs only; without a device the game goes on silent (one log line).
   if (!cli.headless) engine.audio().SetBackend(hb::OpenAlBackend::OpenOrWarn());
-  if (cli.continueGame) {
-    // The run starts in the main menu and presses its continue button: it goes through the
-    // loading screen into the saved floor (or into --scene, which then stands for the saved
-    // floor).
-    if (!hb::ContinueGame::SavedFloor(engine.store())) {
-      std::fprintf(stderr, "hullbreach: --continue: there is no saved game to continue\n");
-      return 2;
-    }
-    if (!engine.scenes().LoadScene(kFirstScene)) return 2;
-    if (!hb::ContinueGame::Press(*engine.ActiveScene(), cli.scene, error)) {
-      std::fprintf(stderr, "hullbreach: --continue: %s\n", error.c_str());
-      return 2;
-    }
-  } else if (!engine.scenes().LoadScene(cli.scene.empty() ? kFirstScene : cli.scene)) {
+  if (cli.continueGame && !hb::ContinueGame::SavedFloor(engine.store())) {
+    std::fprintf(stderr, "hullbreach: --continue: there is no saved game to continue\n");
     return 2;
   }
-
   hb::Runner::Options run;
   run.frames = cli.frames;
   run.headless = cli.headless;
@@ -112,7 +101,25 @@ int main(int argc, char** argv) {
     };
     platform.window = &w->Backend();
     platform.frameSeconds = [w] { return w->FrameSeconds(); };
+    // The window shows the camera's dark backdrop at once, before the scene is built: a player
+    // sees the game starting rather than an empty window.
+    w->Backend().Begin(hb::FollowCamera::kBackdrop);
+    w->Backend().End();
+    if (run.bench) run.firstShown = std::chrono::steady_clock::now();
   }
+  if (cli.continueGame) {
+    // The run starts in the main menu and presses its continue button: it goes through the
+    // loading screen into the saved floor (or into --scene, which then stands for the saved
+    // floor).
+    if (!engine.scenes().LoadScene(kFirstScene)) return 2;
+    if (!hb::ContinueGame::Press(*engine.ActiveScene(), cli.scene, error)) {
+      std::fprintf(stderr, "hullbreach: --continue: %s\n", error.c_str());
+      return 2;
+    }
+  } else if (!engine.scenes().LoadScene(cli.scene.empty() ? kFirstScene : cli.scene)) {
+    return 2;
+  }
+
   hb::Runner runner(engine, run, platform);
   return runner.Run();
 }

@@ -217,10 +217,12 @@ void MenuScript::FindTracks() {
   const std::filesystem::path dir = Engine::Current().assets().GenDir() / "sounds";
   SoundTrack.clear();
   Titoli.clear();
+  trackFiles_.clear();
   for (size_t i = 0; i < SoundTrackNames.size(); ++i) {
     std::error_code ec;
     if (!std::filesystem::exists(dir / (SoundTrackNames[i] + ".wav"), ec)) continue;
-    SoundTrack.push_back(Engine::Current().assets().GetSound(SoundTrackNames[i]));
+    SoundTrack.push_back(nullptr);  // each track is 3.5 MiB: read when first played
+    trackFiles_.push_back(SoundTrackNames[i]);
     Titoli.push_back(i < SoundTrackTitles.size() ? SoundTrackTitles[i] : SoundTrackNames[i]);
   }
 }
@@ -507,7 +509,10 @@ void MenuScript::PlayClip(size_t i) {
 
 void MenuScript::PlayTrack(size_t i) {
   AudioSource* s = SoundTrackAudiosources.Get();
-  if (!s || i >= SoundTrack.size() || !SoundTrack[i]) return;
+  if (!s || i >= SoundTrack.size()) return;
+  if (!SoundTrack[i] && i < trackFiles_.size())
+    SoundTrack[i] = Engine::Current().assets().GetSound(trackFiles_[i]);
+  if (!SoundTrack[i]) return;
   s->clip = SoundTrack[i];
   s->Play();
 }

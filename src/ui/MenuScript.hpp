@@ -68,7 +68,8 @@ class MenuScript : public Component {
   std::vector<std::string> SoundTrackNames;
   /// The title the cassette shows for each name of SoundTrackNames.
   std::vector<std::string> SoundTrackTitles;
-  /// The tracks found, in SoundTrackNames's order, and their titles.
+  /// The tracks found, in SoundTrackNames's order, and their titles. A track is read from its
+  /// file when it is first played (null until then), so the menu opens without reading them all.
   std::vector<AudioClip*> SoundTrack;
   std::vector<std::string> Titoli;
   Handle<AudioSource> SoundTrackAudiosources;
@@ -168,6 +169,7 @@ class MenuScript : public Component {
   static void Show(Button* b, bool shown);
   void FindTracks();
   bool watchTrack_ = false;
+  std::vector<std::string> trackFiles_;  // the sound names behind SoundTrack, read on first play
 };
 
 }  // namespace hb

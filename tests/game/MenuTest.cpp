@@ -144,6 +144,13 @@ TEST_F(MenuTest, TheCassettePlaysTheTracksTheGameHasRoundInBothDirections) {
   }
   EXPECT_EQ(menu.SoundTrack.size(), found);
   EXPECT_EQ(menu.Titoli.size(), found);
+  // Only the playing track is read at the start; the next is read when the cassette reaches it.
+  ASSERT_GE(menu.SoundTrack.size(), 2u);
+  EXPECT_NE(menu.SoundTrack[0], nullptr);
+  for (size_t i = 1; i < menu.SoundTrack.size(); ++i) EXPECT_EQ(menu.SoundTrack[i], nullptr) << i;
+  menu.Next();
+  EXPECT_NE(menu.SoundTrack[1], nullptr);
+  EXPECT_EQ(menu.SoundTrackAudiosources->clip, menu.SoundTrack[1]);
 
   AudioClip* a = engine_->assets().GetSound("music_intro");
   AudioClip* b = engine_->assets().GetSound("music_talk");

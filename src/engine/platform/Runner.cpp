@@ -88,7 +88,11 @@ bool Runner::TakesInput(const Scene& scene) {
 
 void Runner::NoteStartFrames(const Scene& scene) {
   if (!processStart_) return;
-  if (!firstFrameMs_) firstFrameMs_ = MsSince(*processStart_);
+  if (!firstFrameMs_) {
+    // The window may have shown its backdrop before the loop began.
+    auto shown = options_.firstShown.value_or(std::chrono::steady_clock::now());
+    firstFrameMs_ = std::chrono::duration<double, std::milli>(shown - *processStart_).count();
+  }
   if (!menuReadyMs_ && TakesInput(scene)) menuReadyMs_ = MsSince(*processStart_);
 }
 

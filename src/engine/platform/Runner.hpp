@@ -34,6 +34,8 @@ class Runner {
     /// Comment lines at the top of the recording (how the run was started).
     std::string recordNote;
     bool bench = false;
+    /// When the window first showed a frame, if that was before the loop (for --bench).
+    std::optional<std::chrono::steady_clock::time_point> firstShown;
   };
   struct Platform {
     /// Feeds this frame's events into input; sets the screen size.

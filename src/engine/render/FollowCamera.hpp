@@ -27,7 +27,9 @@ class FollowCamera final : public Component {
   /// Keeps the view inside the map (the scene's tile layers); off, it shows wherever the camera
   /// is, as a test that places the view by hand needs.
   bool confineToMap = true;
-  Color backgroundColor{0.02f, 0.03f, 0.05f, 1.0f};
+  /// The dark blue-black a camera clears to unless its scene says otherwise.
+  static constexpr Color kBackdrop{0.02f, 0.03f, 0.05f, 1.0f};
+  Color backgroundColor = kBackdrop;
 
   /// The view centre this frame, shake included.
   Vec2 ViewCentre() const { return viewCentre_; }
