@@ -74,7 +74,9 @@ void Action_Button::Update() {
   }
   if (down_) Attivo = true;
   if (Attivo && TAstoPress && p) p->Shoot();
-  if (Engine::Current().input().GetButtonDown("Space") && p) p->Azione = true;
+  // A key pressed while the game stands still (a menu over it) is the menu's, not the game's.
+  bool frozen = Engine::Current().clock().TimeScale() == 0;
+  if (!frozen && Engine::Current().input().GetButtonDown("Space") && p) p->Azione = true;
   GameManager* gm = p ? p->Manager.Get() : nullptr;
   ShowForLayout(!gm || gm->SelectJoypad < 2);
   TastoP();

@@ -70,8 +70,9 @@ void DesktopControls::Update() {
     if (!pulled && firing_) fire->ButtonFireUP();
     firing_ = pulled;
   }
+  bool frozen = Engine::Current().clock().TimeScale() == 0;  // a menu over the game has the keys
   if (ActionButton_Joystick* act = ActionButton.Get())
-    if (in.GetButtonDown("PadAction")) act->ActionButton();
+    if (!frozen && in.GetButtonDown("PadAction")) act->ActionButton();
 }
 
 bool DesktopControls::TriggerPulled() const {

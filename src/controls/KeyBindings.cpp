@@ -213,6 +213,11 @@ void KeyBindings::Apply(Input& input) const {
   input.SetButtonBinding("PadAction", of(A::Action, false, true));
   input.SetButtonBinding("Fire1", of(A::Fire, true, false));
   input.SetButtonBinding("Fire", of(A::Fire, true, true));
+  // Menus walked by keys or a controller press with Enter or the action's keys and buttons.
+  InputBinding submit = of(A::Action, true, true);
+  submit.keys.insert(submit.keys.begin(), {"Return", "Keypad Enter"});
+  input.SetButtonBinding("Submit", std::move(submit));
+  input.SetButtonBinding("Cancel", InputBinding{{"Escape"}, {"b"}});
 }
 
 }  // namespace hb

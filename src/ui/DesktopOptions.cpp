@@ -4,12 +4,15 @@
 
 #include "controls/KeyBindings.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiNavigator.hpp"
+#include "engine/ui/UiWorld.hpp"
 #include "game/GameManager.hpp"
 #include "game/GameSettings.hpp"
 #include "story/texts/Texts.hpp"
@@ -125,8 +128,19 @@ void DesktopOptions::ResetBindings() {
 void DesktopOptions::Listen(int slot) {
   if (slot < 0 || slot >= KeyBindings::kActions * 4) return;
   listening = slot;
+  listenFrame_ = Engine::Current().clock().FrameCount();
+  HoldMenuKeys();
   Refresh();
   Put(Status, Texts::For(Language()).DeskPress, kWaiting);
+}
+
+void DesktopOptions::HoldMenuKeys() {
+  scene().ui().navigator().SetHeld(listening >= 0);
+}
+
+void DesktopOptions::OnDisable() {
+  listening = -1;
+  scene().ui().navigator().SetHeld(false);
 }
 
 void DesktopOptions::Update() {
@@ -135,7 +149,13 @@ void DesktopOptions::Update() {
     const LanguageTexts& t = Texts::For(Language());
     v->SetText(std::string(GameSettings(Engine::Current()).Fullscreen() ? t.DeskOn : t.DeskOff));
   }
-  if (listening < 0) return;
+  TakeKey();
+  HoldMenuKeys();
+}
+
+void DesktopOptions::TakeKey() {
+  // The key that pressed the slot (Enter, a controller's A) is not the answer.
+  if (listening < 0 || Engine::Current().clock().FrameCount() == listenFrame_) return;
   const Input& in = Engine::Current().input();
   if (in.GetKeyDown("Escape")) {
     listening = -1;

@@ -43,6 +43,7 @@ class DesktopOptions : public Component {
 
   void Start() override;
   void Update() override;
+  void OnDisable() override;
 
   void Open();
   void Close();
@@ -57,6 +58,10 @@ class DesktopOptions : public Component {
 
  private:
   void Bound(bool ok, int heldBy, bool unknown);
+  void TakeKey();
+  /// While a slot waits, keys and buttons are its own: the menu's keys stand still.
+  void HoldMenuKeys();
+  int64_t listenFrame_ = -1;  // the frame the wait began: its own key is not the answer
   int Language() const;
 };
 

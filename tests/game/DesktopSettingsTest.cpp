@@ -93,6 +93,29 @@ TEST_F(DesktopSettingsTest, TheFireKeyFiresInTheOneJoystickLayout) {
   EXPECT_TRUE(player->Azione) << "the release acts, as the on-screen button's does";
 }
 
+TEST_F(DesktopSettingsTest, TheActionKeysBelongToTheMenuWhileTheGameStandsStill) {
+  Build();
+  GameSettings(engine).Apply();
+  Action_Button* fire = scene->CreateObject("Fire")->AddComponent<Action_Button>();
+  fire->PlayerScript = player;
+  Step();
+  // Paused: Space works the pause menu's focus, not a terminal next to the player.
+  engine.clock().SetTimeScale(0);
+  engine.input().BeginFrame();
+  Key("Space", true);
+  Step();
+  EXPECT_FALSE(player->Azione);
+  EXPECT_TRUE(engine.input().GetButtonDown("Submit")) << "the menus read it";
+  engine.input().BeginFrame();
+  Key("Space", false);
+  Step();
+  engine.clock().SetTimeScale(1);
+  engine.input().BeginFrame();
+  Key("Space", true);
+  Step();
+  EXPECT_TRUE(player->Azione) << "playing again, the key acts";
+}
+
 TEST(DesktopSettingsStoreTest, OptionsComeBackInTheNextRun) {
   auto dir = std::filesystem::temp_directory_path() /
              ("hb-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));

@@ -124,7 +124,8 @@ def credits(ingame):
     comps = {"AudioSource": {"bus": 1, "loop": True, "volume": 0.7, "spatial": False},
              "CreditiScript": script}
     children = [{"name": "Screen",
-                 "components": {"RectTransform": {}, "Canvas": {"sortingOrder": SORTING_ORDER}},
+                 "components": {"RectTransform": {}, "Canvas": {"sortingOrder": SORTING_ORDER},
+                                "NavigationGroup": {}},
                  "children": [
                      # Takes every touch under the roll; at the end the floor shows through.
                      {"name": "Back",

@@ -89,9 +89,16 @@ def close(name, calls=(), active=True):
 
 def panel(name, title, content, title_key=None, extra=None, size=PANEL):
     """A panel that slides in over the menu: its animator's "on" shows and hides "Body"."""
+    # Keys and a controller start on the panel's first control that is not its close button.
+    first = next((c["name"] for c in content if "Button" in c["components"]
+                  and not c["name"].startswith("Close")), None)
+    nav = {"firstSelected": f"@{name}/Body/Frame/{first}"} if first else {}
+    # Escape or a controller's B closes the panel as its close button does.
+    own_close = any(c["name"] == "Close" for c in content)
+    nav["cancel"] = f"@{name}/Body/Frame/Close" if own_close else "@CloseAll"
     body = {"name": "Body",
             "active": False,
-            "components": {"RectTransform": stretch(), "CanvasGroup": {}},
+            "components": {"RectTransform": stretch(), "CanvasGroup": {}, "NavigationGroup": nav},
             "children": [
                 {"name": "Dim", "components": {"RectTransform": stretch(),
                                                "Image": {"color": [0, 0.02, 0.05, 0.7]}}},
@@ -378,6 +385,7 @@ def menu():
             "name": "Menu",
             "components": {"RectTransform": {}, "Canvas": {"sortingOrder": SORTING_ORDER},
                            "AudioSource": {"volume": 0.7, "spatial": False},
+                           "NavigationGroup": {"firstSelected": "@Main/Start"},
                            "MenuScript": script},
             "children": children}
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/NavigationGroup.hpp"
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -48,6 +49,7 @@ void RegisterEngineComponents() {
   r.Add<ScrollRect>("ScrollRect");
   r.Add<CanvasGroup>("CanvasGroup");
   r.Add<RectMask2D>("RectMask2D");
+  r.Add<NavigationGroup>("NavigationGroup");
   r.Add<Seeker>("Seeker");
   r.Add<AIPath>("AIPath");
   r.Add<AIDestinationSetter>("AIDestinationSetter");

@@ -16,10 +16,14 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiNavigator.hpp"
 
 namespace hb {
 
-UiWorld::UiWorld(Scene& scene) : scene_(scene), events_(std::make_unique<EventSystem>(*this)) {}
+UiWorld::UiWorld(Scene& scene)
+    : scene_(scene),
+      events_(std::make_unique<EventSystem>(*this)),
+      navigator_(std::make_unique<UiNavigator>(*this)) {}
 UiWorld::~UiWorld() = default;
 
 void UiWorld::Add(Canvas& c) {
@@ -68,6 +72,7 @@ CanvasView UiWorld::ViewOf(const Canvas& canvas) const {
 
 void UiWorld::ProcessEvents() {
   events_->Process();
+  navigator_->Process(Engine::Current().clock().UnscaledDeltaTime());
 }
 
 namespace {
@@ -148,6 +153,17 @@ void UiWorld::Render(RenderBackend& backend) {
     }
     if (current) backend.ClearClipRect();
   }
+  navigator_->Draw(backend);
+}
+
+std::optional<UiRect> UiWorld::ScreenRectOf(const RectTransform& rt) const {
+  Canvas* root = nullptr;
+  for (const Transform* t = &rt.transform(); t; t = t->Parent())
+    if (Canvas* c = t->gameObject().GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) root = c;
+  if (!root) return std::nullopt;
+  CanvasView v = ViewOf(*root);
+  if (!v.Valid()) return std::nullopt;
+  return ScreenBounds(rt, v);
 }
 
 std::vector<UiWorld::Hit> UiWorld::RaycastAll(Vec2 p, bool layOutFirst) {

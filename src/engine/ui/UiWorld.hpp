@@ -17,6 +17,8 @@ class RenderBackend;
 class FollowCamera;
 class EventSystem;
 class CanvasView;
+class UiNavigator;
+class RectTransform;
 
 /// A scene's interface: its canvases, their layout, drawing (after the world, from
 /// RenderWorld::Render) and hit tests, and the event system that turns touches into pointer
@@ -42,7 +44,8 @@ class UiWorld {
   void SetScreenSize(Vec2 size) { screen_ = size; }
   /// Lays out every canvas for the current screen size.
   void Layout();
-  /// Turns this frame's touches into pointer events (layout first).
+  /// Turns this frame's touches into pointer events (layout first), then the keys and buttons
+  /// that walk the interface.
   void ProcessEvents();
   /// Draws every canvas (layout first, for the backend's size). Called between the world's
   /// drawing and the end of the frame.
@@ -60,6 +63,10 @@ class UiWorld {
   std::vector<Hit> RaycastAll(Vec2 screenPoint, bool layOutFirst = true);
 
   EventSystem& events() { return *events_; }
+  UiNavigator& navigator() { return *navigator_; }
+  /// Where an element is on the screen (pixels, y up) through its outermost canvas; none when
+  /// it is on no enabled canvas.
+  std::optional<UiRect> ScreenRectOf(const RectTransform& rt) const;
   Scene& scene() const { return scene_; }
 
   /// One graphic of a canvas in drawing order, with what the branch above it decided.
@@ -82,6 +89,7 @@ class UiWorld {
   std::vector<Canvas*> canvases_;
   Vec2 screen_{1920, 1080};
   std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<UiNavigator> navigator_;
 };
 
 }  // namespace hb
