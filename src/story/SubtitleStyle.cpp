@@ -59,7 +59,16 @@ void SubtitleStyle::LateUpdate() {
     laidSize_ = label->fontSize;
   }
   box->sizeDelta = {laid_.x + 2 * Margine, laid_.y + 2 * Margine};
-  box->anchoredPosition = {0, -Margine};
+  // The box stands where the label is, also when the label was moved to stay in view.
+  const Transform& at = label->transform();
+  Transform& boxAt = box->transform();
+  if (boxAt.Parent() == at.Parent()) {
+    const Vec3 p = at.LocalPosition();
+    const float s = at.LocalScale().y;
+    boxAt.SetLocalPosition({p.x, p.y - Margine * s, boxAt.LocalPosition().z});
+  } else {
+    box->anchoredPosition = {0, -Margine};
+  }
 }
 
 }  // namespace hb

@@ -8,11 +8,13 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/render/FollowCamera.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "story/DialogueManager.hpp"
 #include "story/Localization_System.hpp"
 #include "story/PlayerDialogue.hpp"
 #include "story/StorySequences.hpp"
+#include "story/SubtitleStyle.hpp"
 #include "story/texts/Texts.hpp"
 #include "support/GameFixture.hpp"
 
@@ -50,6 +52,8 @@ class DialogueTest : public test::GameFixture {
 
   DialogueManager* dm = nullptr;
   Text* subtitle = nullptr;
+  GameObject* backdrop = nullptr;
+  SubtitleStyle* style = nullptr;
 };
 
 TEST_F(DialogueTest, IdleRemarkAfterStandingStillShowsFourSecondsThenWaitsFifteenToNineteen) {
@@ -362,7 +366,16 @@ TEST_F(DialogueTest, PlayersLineStaysInsideTheViewWhenTheCameraLooksAway) {
   camera->confineToMap = false;
   camera->Follow = elsewhere;
   player->transform().SetPosition({0, 0, 0});
+  // The label and its backdrop side by side, a hundredth of a unit per pixel, as in the player.
+  subtitle->gameObject().transform().SetLocalScale({0.01f, 0.01f, 1});
+  subtitle->gameObject().AddComponent<RectTransform>()->sizeDelta = {760, 220};
+  backdrop = scene->CreateObject("Backdrop", &player->gameObject());
+  backdrop->transform().SetLocalScale({0.01f, 0.01f, 1});
+  auto* boxRect = backdrop->AddComponent<RectTransform>();
+  style = subtitle->gameObject().AddComponent<SubtitleStyle>();
+  style->Sfondo = boxRect;
   Step(3);
+  style->Use(1.0f, true);  // the backdrop setting on
   dm->DialoguePlayer = "What is that thing?";
   Step(2);
   const Vec2 centre = camera->ViewCentre();
@@ -372,6 +385,11 @@ TEST_F(DialogueTest, PlayersLineStaysInsideTheViewWhenTheCameraLooksAway) {
   EXPECT_GE(at.x - 3.8f, centre.x - halfW - 0.01f) << "the line's left end is on screen";
   EXPECT_LE(at.y + 1.2f, centre.y + halfH + 0.01f) << "and its two rows under the top edge";
   EXPECT_GE(at.y, centre.y - halfH - 0.01f);
+  // The readability box goes with the line.
+  const Vec3 box = backdrop->transform().Position();
+  EXPECT_NEAR(box.x, at.x, 0.01);
+  EXPECT_NEAR(box.y, at.y - style->Margine * 0.01f, 0.01);
+  EXPECT_TRUE(backdrop->ActiveSelf());
   dm->DialoguePlayer.clear();
   Step(2);
   const Vec3 home = subtitle->gameObject().transform().Position();
