@@ -130,6 +130,8 @@ void MenuScript::Describe(ComponentInfo<MenuScript>& info) {
       .op("LinguaInglese", &MenuScript::LinguaInglese)
       .op("LinguaItaliana", &MenuScript::LinguaItaliana)
       .op("LinguaSpagnola", &MenuScript::LinguaSpagnola)
+      .op("LinguaFrancese", &MenuScript::LinguaFrancese)
+      .op("LinguaTedesca", &MenuScript::LinguaTedesca)
       .op("SaveVolumeButton", &MenuScript::SaveVolumeButton)
       .op("LoadVolumeValue", &MenuScript::LoadVolumeValue)
       .op("BuyButton", &MenuScript::BuyButton)

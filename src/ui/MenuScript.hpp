@@ -138,6 +138,10 @@ class MenuScript : public Component {
   void velocitaSubMeno() { StepSubtitleSpeed(-1); }
   void LinguaInglese() { Lingua(0); }
   void LinguaItaliana() { Lingua(1); }
+  /// French and German are chosen by hand too: without them a player who once picked another
+  /// language could never have the device's French or German back.
+  void LinguaFrancese() { Lingua(3); }
+  void LinguaTedesca() { Lingua(4); }
   void LinguaSpagnola() { Lingua(2); }
   void SaveVolumeButton();
   void LoadVolumeValue();

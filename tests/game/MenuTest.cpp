@@ -122,6 +122,20 @@ TEST_F(MenuTest, OptionsAreStoredAndReadBackAfterARestart) {
   EXPECT_EQ(engine_->store().GetFloat("VelocitàSottotitoli"), -1.0f);
 }
 
+TEST_F(MenuTest, EveryLanguageTheGameSpeaksCanBeChosenAndIsKept) {
+  const std::pair<void (MenuScript::*)(), int> buttons[] = {{&MenuScript::LinguaInglese, 0},
+                                                            {&MenuScript::LinguaItaliana, 1},
+                                                            {&MenuScript::LinguaSpagnola, 2},
+                                                            {&MenuScript::LinguaFrancese, 3},
+                                                            {&MenuScript::LinguaTedesca, 4}};
+  for (const auto& [press, language] : buttons) {
+    Start();
+    (Menu().*press)();
+    Frames(1);
+    EXPECT_EQ(engine_->store().GetInt("SavedLanguage"), language);
+  }
+}
+
 TEST_F(MenuTest, ContinueShowsOnlyWithASaveAndLoadsTheSavedFloor) {
   Start();
   EXPECT_FALSE(Menu().ContinueB->gameObject().ActiveSelf());

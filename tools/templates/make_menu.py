@@ -207,8 +207,9 @@ def options_panel():
 
 def language_panel():
     langs = [("LinguaInglese", "English"), ("LinguaItaliana", "Italiano"),
-             ("LinguaSpagnola", "Español")]
-    content = [button(op, (0, 150 - i * 130), [("@", op, {})], value=name)
+             ("LinguaSpagnola", "Español"), ("LinguaFrancese", "Français"),
+             ("LinguaTedesca", "Deutsch")]
+    content = [button(op, (0, 190 - i * 118), [("@", op, {})], value=name, size=(480, 100))
                for i, (op, name) in enumerate(langs)]
     return panel("Language", "", content, title_key="MenuLanguage")
 
