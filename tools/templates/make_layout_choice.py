@@ -32,7 +32,7 @@ def panel():
         "components": {
             "RectTransform": {},
             "Canvas": {"sortingOrder": 50},
-            "NavigationGroup": {"firstSelected": "@Panel/OneStick", "cancel": "@Panel/Close"},
+            "NavigationGroup": {"firstSelected": ["@Panel/OneStick"], "cancel": "@Panel/Close"},
             "Menu_SelectJoypadJoypad": {"JoypadTipo1": "@Panel/OneStick",
                                         "JoypadTipo2": "@Panel/TwoSticks",
                                         "ExitB": "@Panel/Close"},

@@ -92,7 +92,7 @@ def panel(name, title, content, title_key=None, extra=None, size=PANEL):
     # Keys and a controller start on the panel's first control that is not its close button.
     first = next((c["name"] for c in content if "Button" in c["components"]
                   and not c["name"].startswith("Close")), None)
-    nav = {"firstSelected": f"@{name}/Body/Frame/{first}"} if first else {}
+    nav = {"firstSelected": [f"@{name}/Body/Frame/{first}"]} if first else {}
     # Escape or a controller's B closes the panel as its close button does.
     own_close = any(c["name"] == "Close" for c in content)
     nav["cancel"] = f"@{name}/Body/Frame/Close" if own_close else "@CloseAll"
@@ -386,7 +386,7 @@ def menu():
             "name": "Menu",
             "components": {"RectTransform": {}, "Canvas": {"sortingOrder": SORTING_ORDER},
                            "AudioSource": {"volume": 0.7, "spatial": False},
-                           "NavigationGroup": {"firstSelected": "@Main/Start"},
+                           "NavigationGroup": {"firstSelected": ["@Main/Continue", "@Main/Start"]},
                            "MenuScript": script},
             "children": children}
 

@@ -162,7 +162,7 @@ def menu():
             "RectTransform": {},
             "Canvas": {"sortingOrder": SORTING_ORDER},
             "CanvasGroup": {"alpha": 1},
-            "NavigationGroup": {"firstSelected": "@Panel/Resume"},
+            "NavigationGroup": {"firstSelected": ["@Panel/Resume"]},
             "Animator": {"controller": "anim:pause_menu", "updateMode": UNSCALED},
             # The menu's clicks; it opens with the panel sound.
             "AudioSource": {"clip": "sound:ui_panel_open", "playOnAwake": True, "volume": 0.8,

@@ -1,5 +1,8 @@
 #pragma once
 #include "engine/core/Component.hpp"
+#include <string>
+#include <vector>
+
 #include "engine/core/Handle.hpp"
 
 namespace hb {
@@ -16,8 +19,9 @@ class NavigationGroup final : public Component {
  public:
   static void Describe(ComponentInfo<NavigationGroup>& info);
 
-  /// The control the focus starts on; null: the top-left one.
-  Handle<Button> firstSelected;
+  /// The controls the focus starts on, the first one a tap could reach (the menu's continue
+  /// when there is a save, else its play); none: the top-left control.
+  std::vector<Handle<Button>> firstSelected;
   /// Pressed by the cancel button (Escape, a controller's B) while it can be tapped; null: none.
   Handle<Button> cancel;
   /// The named axes and button the group reads (bound by the game's key settings).

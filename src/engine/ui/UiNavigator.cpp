@@ -75,9 +75,9 @@ std::vector<UiNavigator::Candidate> UiNavigator::Candidates(
 Selectable* UiNavigator::Start(const std::vector<NavigationGroup*>& groups,
                                const std::vector<Candidate>& all) const {
   for (auto it = groups.rbegin(); it != groups.rend(); ++it)
-    if (Button* first = (*it)->firstSelected.Get())
+    for (const Handle<Button>& h : (*it)->firstSelected)
       for (const Candidate& c : all)
-        if (c.control == first) return first;
+        if (Button* first = h.Get(); first && c.control == first) return first;
   // The top-left control: the highest row first, then the leftmost in it; a close button only
   // when there is nothing else.
   auto isClose = [&](const Selectable* s) {

@@ -115,7 +115,7 @@ TEST_F(NavigationTest, APanelOverTheMenuTakesTheFocusAndCancelPressesItsClose) {
   EXPECT_EQ(FocusName(), "Language");
   Tap("Left");
   EXPECT_EQ(FocusName(), "Language") << "the menu under the dim cannot be reached";
-  inner->firstSelected = volume;
+  inner->firstSelected = {volume};
   Tap("Escape");
   EXPECT_EQ(clicks, std::vector<std::string>{"Close"});
   EXPECT_FALSE(panel->ActiveSelf());
