@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/ui/FontLibrary.hpp"
 
@@ -60,6 +61,15 @@ size_t CharLen(const std::string& s, size_t i) {
   return std::min(n, s.size() - i);
 }
 
+/// True when a no-break space (U+00A0, or the narrow U+202F) starts or ends at byte i: French
+/// glues its ? ! : ; and » to the word with one, so a line never breaks there.
+bool NoBreakAt(const std::string& s, size_t i) {
+  auto at = [&](size_t p, std::string_view mark) { return s.compare(p, mark.size(), mark) == 0; };
+  for (std::string_view mark : {std::string_view("\xC2\xA0"), std::string_view("\xE2\x80\xAF")})
+    if (at(i, mark) || (i >= mark.size() && at(i - mark.size(), mark))) return true;
+  return false;
+}
+
 /// Splits one paragraph (no newlines) into lines no wider than maxWidth where possible.
 void Wrap(TTF_Font* font, const std::string& para, float maxWidth, TextLayout::Result& out) {
   std::string cur;
@@ -84,11 +94,20 @@ void Wrap(TTF_Font* font, const std::string& para, float maxWidth, TextLayout::R
       size_t at = 0;
       while (at < word.size()) {
         size_t take = CharLen(word, at);
+        std::vector<size_t> fits{take};
         while (at + take < word.size()) {
           size_t next = take + CharLen(word, at + take);
           if (Build(font, word.substr(at, next)).width > maxWidth) break;
           take = next;
+          fits.push_back(take);
         }
+        // The longest piece that fits and does not cut beside a no-break space, if any does.
+        if (at + take < word.size())
+          for (auto it = fits.rbegin(); it != fits.rend(); ++it)
+            if (!NoBreakAt(word, at + *it)) {
+              take = *it;
+              break;
+            }
         std::string piece = word.substr(at, take);
         at += take;
         if (at < word.size()) {

@@ -6,8 +6,9 @@ namespace hb {
 
 /// Breaks UTF-8 text into lines for one font at one pixel size: explicit newlines, word wrap
 /// within a width (a word longer than the width breaks between letters), and tabs that jump
-/// to the next stop of four spaces. Widths come from the font itself, so the lines match
-/// what the renderer draws.
+/// to the next stop of four spaces. Lines break only at plain spaces and tabs, never at a
+/// no-break space (U+00A0, U+202F), even inside a word too long for the width. Widths come from the
+/// font itself, so the lines match what the renderer draws.
 class TextLayout {
  public:
   struct Request {
