@@ -12,7 +12,7 @@ const LanguageTexts& Texts::German() {
       .EndLevelEnemyConteggio = "FEIND ELIMINIERT",
       .EndLevelSkull = "ANZAHL DER TODESFÄLLE",
       .MenuPausaNotifica = "Wenn du zustimmst, geht jeder nicht gespeicherte Fortschritt verloren",
-      .SpecialWeapon = "Du Hast Eine Spezialwaffe Freigeschaltet Ab Jetzt Findest Du Sie Im Waffenladen",
+      .SpecialWeapon = "Du hast eine Spezialwaffe freigeschaltet. Ab jetzt findest du sie im Waffenladen",
       .MessaggioArma = "EIN GESCHENK FÜR DICH",
       .Velocita = "Geschwindigkeit",
       .Danno = "Widerstand",
@@ -62,9 +62,9 @@ const LanguageTexts& Texts::German() {
       },
       // the player's remarks when standing still
       .IdleRemarks = {
-          "Vielleicht sollte ich gehen",
-          "Wenn ich hier bleibe, finde ich den Boss nie",
-          "Ich muss mich bewegen",
+          "Vielleicht sollte ich weitergehen",
+          "Wenn ich hierbleibe, finde ich den Boss nie",
+          "Ich muss weiter",
           "Los geht's",
           "Nichts kann uns aufhalten",
       },
@@ -90,7 +90,7 @@ const LanguageTexts& Texts::German() {
       .EndLevelNextArena = "NÄCHSTE ARENA",
       .EndLevelRestart = "NEU STARTEN",
       .EndLevelBonus = "VIDEO-BONUS",
-      .TestoSalta = "Nochmal tippen zum Überspringen",
+      .TestoSalta = "Zum Überspringen noch einmal tippen",
       // the pause menu
       .PausaTitolo = "PAUSE",
       .PausaVolume = "GESAMTLAUTSTÄRKE",
@@ -139,7 +139,7 @@ const LanguageTexts& Texts::German() {
       .TutoZona = "Geh zu einer Kiste, einem Spind, einer Tür oder einem Terminal und drück die Aktionstaste",
       .TutoOk = "VERSTANDEN",
       .TutoDitoMappa = "Tippen, um die Karte zu öffnen",
-      .TutoDitoArma1 = "Du trägst zwei Waffen: tippe auf deine Waffe",
+      .TutoDitoArma1 = "Du hast zwei Waffen dabei: Tippe auf deine aktuelle Waffe",
       .TutoDitoArma2 = "Tippe auf die andere Waffe, um zu wechseln",
       // the desktop options
       .DeskTitle = "ANZEIGE & STEUERUNG",
@@ -225,9 +225,9 @@ const LanguageTexts& Texts::German() {
           // a weapon taken with a remark (player), one drawn of five
           .ArmaText = {
               "Klasse",
-              "Ich werde ein Massaker anrichten",
+              "Jetzt gibt's ein Massaker",
               "Genau das hat gefehlt",
-              "Damit werden wir stark sein",
+              "Damit sind wir bestens gerüstet",
               "Ich kann nicht verlieren",
           },
           // the slime boss appears (player)
@@ -297,7 +297,7 @@ const LanguageTexts& Texts::German() {
           // the final boss met, in his robot (player, boss)
           .PrimoI = {
               "Endlich habe ich dich gefunden",
-              "Ha Ha Ha",
+              "Ha ha ha",
               "Du dämlicher Trottel, ich werde dich vernichten",
               "Ich reiße dich in Stücke... es gibt kein Entkommen",
               "Nicht vor meinem Roboter",
@@ -306,8 +306,8 @@ const LanguageTexts& Texts::German() {
               "und alles versucht, um mich aufzuhalten",
               "mit diesen Droiden, die du auf mich gehetzt hast",
               "Jetzt reicht's",
-              "das ist dein Ende!",
-              "Ha Ha Ha",
+              "Das ist dein Ende!",
+              "Ha ha ha",
               "Das werden wir sehen",
               "Jetzt zeig mir, was du draufhast!!",
           },
@@ -315,7 +315,7 @@ const LanguageTexts& Texts::German() {
           .FinalBossEENd = {
               "Nein... mein Roboter!",
               "Komm raus. Es ist vorbei",
-              "Ha Ha Ha",
+              "Ha ha ha",
               "Vorbei? Du hast immer noch nichts begriffen",
               "Ich habe mein ganzes Leben auf dieser Station gearbeitet",
               "und jeden Stein des Planeten ZERO umgedreht",
@@ -329,11 +329,11 @@ const LanguageTexts& Texts::German() {
               "Ich habe sie unsterblich gemacht! Sie sterben nie wieder",
               "Sogar die Pflanzen im Gewächshaus gedeihen jetzt prächtig!",
               "Du bist wahnsinnig",
-              "Ha Ha Ha",
+              "Ha ha ha",
               "Wahnsinnig? Ich bin der Einzige, der die Zukunft gesehen hat",
               "Und die Zukunft verlässt diese Station mit mir",
               "Vorher halte ich dich auf",
-              "wenn du das nur könntest!",
+              "Das hättest du wohl gern!",
               "Mein Schiff wartet. Danach ist die Galaxie dran",
               "Leb wohl, du dämlicher Trottel",
           },
@@ -355,7 +355,7 @@ const LanguageTexts& Texts::German() {
               "Und jetzt hat mein Schrei sie hergelockt",
               "Sollen sie nur kommen",
               "Sie sind nicht von der Station. Wer sind Sie?",
-              "Ich komme zur Aufklärung. Mein Team hat Ihren Notruf aufgefangen",
+              "Ich bin Späher. Mein Team hat Ihren Notruf aufgefangen",
               "Ich soll herausfinden, was passiert ist",
               "Man hat nur eine Person geschickt?",
               "Eine reicht",
