@@ -8,7 +8,8 @@ namespace hb {
 
 /// Every word the game shows in one language. The dialogue manager copies these into its text
 /// fields; the member names are the names of those fields. One file per language fills it in
-/// (English.cpp, Italian.cpp, ...), so a translator reviews a language in one place.
+/// (English.cpp, Italian.cpp, ...), so a translator reviews a language in one place. It holds
+/// texts only (string views, arrays and pairs of them): the text lint reads it as one row.
 struct LanguageTexts {
   /// The name an achievement shows in the unlock notice, by the name of its report.
   struct Achievement {
