@@ -2,8 +2,10 @@
 
 #include "enemies/AnimationRelay.hpp"
 
+#include "bosses/New_BigZomby.hpp"
 #include "enemies/EnemyDrop.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/time/Random.hpp"
 #include "game/names/TemplateNames.hpp"
@@ -21,6 +23,7 @@ void AnimationDext::Describe(ComponentInfo<AnimationDext>& info) {
       .field("randomRicompensa", &AnimationDext::randomRicompensa)
       .field("PlayerScript", &AnimationDext::PlayerScript)
       .field("DoorOpen", &AnimationDext::DoorOpen)
+      .field("BigScript", &AnimationDext::BigScript)
       .field("ShootPosBigZ", &AnimationDext::ShootPosBigZ)
       .field("AttivaSoundMonster", &AnimationDext::AttivaSoundMonster)
       .field("Sources2", &AnimationDext::Sources2)
@@ -38,7 +41,10 @@ void AnimationDext::Describe(ComponentInfo<AnimationDext>& info) {
       .op("ShootDroideSmall", &AnimationDext::ShootDroideSmall)
       .op("SoundPig", &AnimationDext::SoundPig)
       .op("BigMonsterUlulato", &AnimationDext::BigMonsterUlulato)
-      .op("pigDext", &AnimationDext::pigDext);
+      .op("pigDext", &AnimationDext::pigDext)
+      .op("ShootBigZ", &AnimationDext::ShootBigZ)
+      .op("StopBigZ", &AnimationDext::StopBigZ)
+      .op("StartBigZ", &AnimationDext::StartBigZ);
 }
 
 void AnimationDext::Start() {
@@ -85,6 +91,21 @@ void AnimationDext::Fade() {
 
 void AnimationDext::DoorOpenOff() {
   AnimationRelay::OutOfPlay(DoorOpen.Get());
+}
+
+void AnimationDext::ShootBigZ() {
+  if (GameObject* muzzle = ShootPosBigZ.Get())
+    Instantiate(TemplateNames::BulletE10, muzzle->transform().Position(),
+                muzzle->transform().Rotation());
+  Play(2, 0.5f);
+}
+
+void AnimationDext::StopBigZ() {
+  if (New_BigZomby* big = BigScript.Get()) big->Stopped();
+}
+
+void AnimationDext::StartBigZ() {
+  if (New_BigZomby* big = BigScript.Get()) big->restart();
 }
 
 void AnimationDext::Play(size_t clip, float volume) {

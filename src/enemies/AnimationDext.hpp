@@ -10,10 +10,12 @@ namespace hb {
 template <class T>
 class ComponentInfo;
 class AudioSource;
+class New_BigZomby;
 class PlayerMove;
 
-/// The relay on enemy, door and effect animations: the frames that remove the object, drop the
-/// reward, fire, play its sounds and end the player's teleport.
+/// The relay on enemy, giant-zombie, door and effect animations: the frames that remove the
+/// object, drop the reward, fire, play its sounds, hold and release the giant and end the
+/// player's teleport.
 class AnimationDext : public Component {
  public:
   static void Describe(ComponentInfo<AnimationDext>& info);
@@ -26,6 +28,7 @@ class AnimationDext : public Component {
   int randomRicompensa = 0;
   Handle<PlayerMove> PlayerScript;
   Handle<GameObject> DoorOpen;
+  Handle<New_BigZomby> BigScript;   ///< the giant zombie this relay animates
   Handle<GameObject> ShootPosBigZ;  // the giant zombie's muzzle
   bool AttivaSoundMonster = false;  // roar every 10 s from 1 s after the start
   Handle<AudioSource> Sources2;     // the roar's source
@@ -42,6 +45,11 @@ class AnimationDext : public Component {
   void Dext();
   void Fade();
   void DoorOpenOff();
+  /// The giant's heavy shot leaves its muzzle.
+  void ShootBigZ();
+  /// The giant's animation holds it still, then lets it walk again.
+  void StopBigZ();
+  void StartBigZ();
   void AudoS() { Play(0, 0.1f); }
   void BigAudoS() { Play(0, 0.5f); }
   void AudoHit() { Play(3, 0.5f); }

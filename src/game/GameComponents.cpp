@@ -7,6 +7,7 @@
 #include "bosses/Final_Boss.hpp"
 #include "bosses/MirinoExplosionScript.hpp"
 #include "bosses/Mirino_Script.hpp"
+#include "bosses/New_BigZomby.hpp"
 #include "bosses/Turret_Boss.hpp"
 #include "camera/CameraShake.hpp"
 #include "camera/ColliderCamera.hpp"
@@ -247,6 +248,8 @@ void RegisterGameComponents() {
   r.Add<TitoliDiCodaScript>("TitoliDiCodaScript");
   // The options' desktop page.
   r.Add<DesktopOptions>("DesktopOptions");
+  // The giant zombie.
+  r.Add<New_BigZomby>("New_BigZomby");
 }
 
 }  // namespace hb

@@ -76,6 +76,11 @@ struct TemplateNames {
   static constexpr std::string_view Credits = "menu/Credits";  ///< the main menu's credits
   static constexpr std::string_view TitoliDiCoda =
       "story/TitoliDiCoda";  ///< the end titles the escape ship rolls
+  // The giant zombie.
+  static constexpr std::string_view BulletE10 = "Bullet/E10";  ///< the giant zombie's heavy shot
+  static constexpr std::string_view BigZombie = "BigZombie";   ///< the giant zombie itself
+  static constexpr std::string_view TeleportBigZombie =
+      "TeleportBig_Zombie";  ///< the first arena's finale: the beam that brings the giant in
 
   /// The player's projectile of a template number: "Bullet/N".
   static std::string PlayerShot(int n);
