@@ -103,15 +103,20 @@
 #include "ui/AchievementNotice.hpp"
 #include "ui/DesktopOptions.hpp"
 #include "ui/FirstLayoutChoice.hpp"
+#include "ui/GunShoop.hpp"
+#include "ui/GunShoopPannel.hpp"
 #include "ui/LeaderboardPanel.hpp"
 #include "ui/MenuScript.hpp"
 #include "ui/Menu_Pause_Script.hpp"
 #include "ui/Menu_SelectJoypadJoypad.hpp"
 #include "ui/ObjectivePosition.hpp"
 #include "ui/PauseShortcut.hpp"
+#include "ui/PowerUpDescrizioneScript.hpp"
+#include "ui/PowerUpShoopScript.hpp"
 #include "ui/SelectCharacter.hpp"
 #include "ui/SelectJoypadAnimatoreEvent.hpp"
 #include "ui/ShoopTestoNegativo.hpp"
+#include "ui/ShopNavigator.hpp"
 #include "ui/TextSheet.hpp"
 #include "ui/UI_script.hpp"
 #include "weapons/BombScript.hpp"
@@ -250,6 +255,12 @@ void RegisterGameComponents() {
   r.Add<DesktopOptions>("DesktopOptions");
   // The giant zombie.
   r.Add<New_BigZomby>("New_BigZomby");
+  // The shops.
+  r.Add<GunShoop>("GunShoop");
+  r.Add<GunShoopPannel>("GunShoopPannel");
+  r.Add<PowerUpShoopScript>("PowerUpShoopScript");
+  r.Add<PowerUpDescrizioneScript>("PowerUpDescrizioneScript");
+  r.Add<ShopNavigator>("ShopNavigator");
 }
 
 }  // namespace hb

@@ -13,7 +13,7 @@
 namespace hb {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 73> kKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 75> kKeys{{
     {"Controls", &LanguageTexts::Controls},
     {"Close", &LanguageTexts::Close},
     {"Loading", &LanguageTexts::Loading},
@@ -91,6 +91,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts:
     {"DeskKeys", &LanguageTexts::DeskKeys},
     {"DeskPad", &LanguageTexts::DeskPad},
     {"DeskReset", &LanguageTexts::DeskReset},
+    // the shops
+    {"ShopArmi", &LanguageTexts::ShopArmi},
+    {"ShopPotenziamenti", &LanguageTexts::ShopPotenziamenti},
 }};
 
 }  // namespace

@@ -81,6 +81,13 @@ struct TemplateNames {
   static constexpr std::string_view BigZombie = "BigZombie";   ///< the giant zombie itself
   static constexpr std::string_view TeleportBigZombie =
       "TeleportBig_Zombie";  ///< the first arena's finale: the beam that brings the giant in
+  // The shops.
+  static constexpr std::string_view WeaponStore = "WeaponStore";    ///< the gun shop's screen
+  static constexpr std::string_view PowerUpStore = "PowerUpStore";  ///< the power-up shop's screen
+  static constexpr std::string_view GunShopTerminal =
+      "shops/GunShopTerminal";  ///< a terminal that opens the gun shop
+  static constexpr std::string_view PowerUpTerminal =
+      "shops/PowerUpTerminal";  ///< a terminal that opens the power-up shop
 
   /// The player's projectile of a template number: "Bullet/N".
   static std::string PlayerShot(int n);

@@ -158,6 +158,9 @@ const LanguageTexts& Texts::English() {
       .DeskTaken = "Already used by: ",
       .DeskCannot = "That key cannot be bound",
       .DeskResetDone = "Default keys and buttons restored",
+      // the shops
+      .ShopArmi = "GUN SHOP",
+      .ShopPotenziamenti = "POWER-UP SHOP",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "First Contact"},
           {"TroveoPrimoOmicidio", "First Kill"},

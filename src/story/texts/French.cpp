@@ -158,6 +158,9 @@ const LanguageTexts& Texts::French() {
       .DeskTaken = "Déjà utilisée par : ",
       .DeskCannot = "Cette touche ne peut pas être attribuée",
       .DeskResetDone = "Touches et boutons par défaut rétablis",
+      // the shops
+      .ShopArmi = "ARMURERIE",
+      .ShopPotenziamenti = "BOUTIQUE D'AMÉLIORATIONS",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Premier contact"},
           {"TroveoPrimoOmicidio", "Première victime"},

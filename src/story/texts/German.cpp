@@ -158,6 +158,9 @@ const LanguageTexts& Texts::German() {
       .DeskTaken = "Schon belegt von: ",
       .DeskCannot = "Diese Taste kann nicht belegt werden",
       .DeskResetDone = "Standardtasten wiederhergestellt",
+      // the shops
+      .ShopArmi = "WAFFENLADEN",
+      .ShopPotenziamenti = "UPGRADE-LADEN",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Erster Kontakt"},
           {"TroveoPrimoOmicidio", "Erster Abschuss"},

@@ -158,6 +158,9 @@ const LanguageTexts& Texts::Italian() {
       .DeskTaken = "Già usato da: ",
       .DeskCannot = "Questo tasto non si può assegnare",
       .DeskResetDone = "Tasti e pulsanti predefiniti ripristinati",
+      // the shops
+      .ShopArmi = "NEGOZIO DI ARMI",
+      .ShopPotenziamenti = "NEGOZIO DI POTENZIAMENTI",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primo impatto"},
           {"TroveoPrimoOmicidio", "Prima uccisione"},

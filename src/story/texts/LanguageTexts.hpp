@@ -89,6 +89,9 @@ struct LanguageTexts {
   /// The bindings list's messages: waiting for a key, refused (followed by the action that
   /// holds the key), a key that cannot be bound, the defaults back.
   std::string_view DeskPress, DeskTaken, DeskCannot, DeskResetDone;
+  // the shops
+  /// The titles of the gun shop and of the power-up shop.
+  std::string_view ShopArmi, ShopPotenziamenti;
   std::array<Achievement, 30> Achievements;
   /// The lines of the story's sequences.
   StoryLines Story;

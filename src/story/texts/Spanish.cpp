@@ -158,6 +158,9 @@ const LanguageTexts& Texts::Spanish() {
       .DeskTaken = "Ya la usa: ",
       .DeskCannot = "Esa tecla no se puede asignar",
       .DeskResetDone = "Teclas y botones predeterminados restablecidos",
+      // the shops
+      .ShopArmi = "TIENDA DE ARMAS",
+      .ShopPotenziamenti = "TIENDA DE MEJORAS",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primer contacto"},
           {"TroveoPrimoOmicidio", "Primera baja"},
