@@ -16,6 +16,7 @@
 #include "engine/ui/Text.hpp"
 #include "pickups/WeaponRaccogli.hpp"
 #include "story/DialogueManager.hpp"
+#include "story/texts/Texts.hpp"
 #include "support/GameFixture.hpp"
 #include "ui/GunShoop.hpp"
 #include "ui/GunShoopPannel.hpp"
@@ -242,8 +243,9 @@ TEST_F(ShopsTest, DescriptionsSpeakTheGamesLanguage) {
   Step();
   const Text* heart = Card(shop, "Items/Heart/Description")->GetComponent<Text>();
   const Text* emp = Card(shop, "Items/Emp/Description")->GetComponent<Text>();
-  EXPECT_EQ(heart->text, "RIPRISTINA L'ENERGIA DI UN CUORE");
-  EXPECT_EQ(emp->text, "UNA BOMBA EMP CHE BLOCCA IL TEMPO E DISTRUGGE TUTTO CIÒ CHE COLPISCE");
+  EXPECT_EQ(heart->text, Texts::For(1).DescrizioneCuore);
+  EXPECT_EQ(emp->text, Texts::For(1).DescrizioneEMP);
+  EXPECT_NE(emp->text, Texts::English().DescrizioneEMP);
   EXPECT_EQ(Card(shop, "Items/Heart/Buy/Price")->GetComponent<Text>()->text, "100");
 }
 
