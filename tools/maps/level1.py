@@ -174,8 +174,12 @@ for c, r in [(46, 24), (47, 26), (48, 25), (49, 23), (46, 27)]:
     L.obj("Blood", c, r)
 L.obj("pickups/FloorWeapon", 50, 28, props={"WeaponTrigger.NumeroArma": 4,
                                             "WeaponTrigger.ResistenzaQuantita": 100.0})
-L.obj("hazards/Droid", 48, 22, props={"HazardPatrol.travel": "5,0"})
-for c, r, kind in [(52, 29, "Enemy_Droide"), (51, 22, "Enemy_Droide_Red")]:
+# The station's own shops stand against the hold's north wall, out of the way through the floor:
+# what the player has gathered so far buys a gun or a power-up here.
+L.obj("shops/GunShopTerminal", 50, 21.4, "GunShop")
+L.obj("shops/PowerUpTerminal", 53, 21.4, "PowerUpShop")
+L.obj("hazards/Droid", 48, 24, props={"HazardPatrol.travel": "5,0"})
+for c, r, kind in [(52, 29, "Enemy_Droide"), (47, 29, "Enemy_Droide_Red")]:
     post = L.obj("", c, r, f"Post{c}")
     L.obj("MonsterDistance_ORDA/" + kind, c, r,
           props={"Enemy_Ai_WitchPath.Destination": Ref(post)})

@@ -50,8 +50,11 @@ def guard(kind, c, r):
 # A player who found no second weapon on the floor above learns the switch here.
 L.obj("tutorial/WeaponFinger", 2, 1, "WeaponFinger", anywhere=True)
 
+# A: the station's shops against the hall's north wall, a last stop before the descent.
+L.obj("shops/GunShopTerminal", 9.5, 3.4, "GunShop")
+L.obj("shops/PowerUpTerminal", 12, 3.4, "PowerUpShop")
 # A: thin zombies among the crates, small droids by the door.
-L.obj("Zombie3L", 13, 4)
+L.obj("Zombie3L", 14, 5)
 L.obj("Zombie3L", 12, 10)
 guard("Enemy_Droid_Small", 15, 7)
 for c in (8, 9, 10):
