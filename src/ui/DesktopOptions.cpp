@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controls/KeyBindings.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/data/ComponentInfo.hpp"
@@ -51,6 +52,10 @@ void DesktopOptions::Describe(ComponentInfo<DesktopOptions>& info) {
       .field("Slots", &DesktopOptions::Slots)
       .field("SlotLabels", &DesktopOptions::SlotLabels)
       .field("Status", &DesktopOptions::Status)
+      .field("Sources", &DesktopOptions::Sources)
+      .field("Clic", &DesktopOptions::Clic)
+      .field("Preso", &DesktopOptions::Preso)
+      .field("Rifiuto", &DesktopOptions::Rifiuto)
       .op("Open", &DesktopOptions::Open)
       .op("Close", &DesktopOptions::Close)
       .op("ToggleFullscreen", &DesktopOptions::ToggleFullscreen)
@@ -90,35 +95,48 @@ int DesktopOptions::Language() const {
   return gm ? gm->SavedLanguage : 0;
 }
 
+void DesktopOptions::Play(AudioClip* clip) {
+  AudioSource* s = Sources.Get();
+  if (!s || !clip) return;
+  s->clip = clip;  // as the menu's own clicks: the next one cuts the last
+  s->Play();
+}
+
 void DesktopOptions::Open() {
+  Play(Clic);
   listening = -1;
   Refresh();
   if (Animator* a = Page.Get()) a->SetBool("on", true);
 }
 
 void DesktopOptions::Close() {
+  Play(Clic);
   listening = -1;
   if (Animator* a = Page.Get()) a->SetBool("on", false);
 }
 
 void DesktopOptions::ToggleFullscreen() {
+  Play(Clic);
   const GameSettings s(Engine::Current());
   s.SetFullscreen(!s.Fullscreen());
   Refresh();
 }
 
 void DesktopOptions::ToggleBackdrop() {
+  Play(Clic);
   const GameSettings s(Engine::Current());
   s.SetSubtitleBackground(!s.SubtitleBackground());
   Refresh();
 }
 
 void DesktopOptions::SetSubtitleSize(int size) {
+  Play(Clic);
   GameSettings(Engine::Current()).SetSubtitleSize(size);
   Refresh();
 }
 
 void DesktopOptions::ResetBindings() {
+  Play(Clic);
   listening = -1;
   GameSettings(Engine::Current()).ResetBindings();
   Refresh();
@@ -127,6 +145,7 @@ void DesktopOptions::ResetBindings() {
 
 void DesktopOptions::Listen(int slot) {
   if (slot < 0 || slot >= KeyBindings::kActions * 4) return;
+  Play(Clic);
   listening = slot;
   listenFrame_ = Engine::Current().clock().FrameCount();
   HoldMenuKeys();
@@ -187,6 +206,7 @@ void DesktopOptions::TakeKey() {
 void DesktopOptions::Bound(bool ok, int heldBy, bool unknown) {
   listening = -1;
   Refresh();
+  Play(ok ? Preso : Rifiuto);
   if (ok) return;
   const int language = Language();
   const LanguageTexts& t = Texts::For(language);

@@ -9,6 +9,8 @@ namespace hb {
 template <class T>
 class ComponentInfo;
 class Animator;
+class AudioSource;
+struct AudioClip;
 class Button;
 class Slider;
 class Text;
@@ -38,6 +40,12 @@ class DesktopOptions : public Component {
   std::vector<Handle<Text>> SlotLabels;
   /// What the bindings list has to say: press a key, a refused binding.
   Handle<Text> Status;
+  /// The page's sounds, on the menu's own source: a click for every press, a chime when a key
+  /// is taken, the refusal when it is not.
+  Handle<AudioSource> Sources;
+  AudioClip* Clic = nullptr;
+  AudioClip* Preso = nullptr;
+  AudioClip* Rifiuto = nullptr;
   /// The slot waiting for a key or button, -1 none.
   int listening = -1;
 
@@ -58,6 +66,7 @@ class DesktopOptions : public Component {
 
  private:
   void Bound(bool ok, int heldBy, bool unknown);
+  void Play(AudioClip* clip);
   void TakeKey();
   /// While a slot waits, keys and buttons are its own: the menu's keys stand still.
   void HoldMenuKeys();

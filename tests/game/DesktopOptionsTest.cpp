@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputEvent.hpp"
@@ -115,6 +116,7 @@ TEST_F(DesktopOptionsTest, ASlotTakesTheNextKeyRefusesAHeldOneAndEscapeGivesUp) 
   Key("K");
   EXPECT_EQ(Settings().Bindings().Key(Action::MoveDown, 1), "K");
   EXPECT_EQ(Page().SlotLabels.at(moveDownKey2)->text, "K");
+  EXPECT_EQ(Page().Sources->PlayingClip(), Page().Preso) << "a key taken chimes";
   EXPECT_EQ(Page().listening, -1);
 
   // Left Ctrl fires: refused, and the page says so.
@@ -122,6 +124,7 @@ TEST_F(DesktopOptionsTest, ASlotTakesTheNextKeyRefusesAHeldOneAndEscapeGivesUp) 
   Key("Left Ctrl");
   EXPECT_EQ(Settings().Bindings().Key(Action::MoveDown, 1), "K");
   EXPECT_NE(Status().find("Fire"), std::string::npos) << Status();
+  EXPECT_EQ(Page().Sources->PlayingClip(), Page().Rifiuto) << "a refusal sounds as one";
 
   // Escape: nothing changes, the slot shows its key again.
   Click(Page().Slots.at(moveDownKey2));

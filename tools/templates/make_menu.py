@@ -307,6 +307,8 @@ def desktop_panel():
     script = {
         "OpenButton": "@Options/Body/Frame/Desktop/Open", "CloseButton": f"{F}/Close",
         "Page": "@DesktopPage",
+        "Sources": "@", "Clic": "sound:ui_press", "Preso": "sound:ui_select",
+        "Rifiuto": "sound:refused",
         "FullscreenButton": f"{F}/Fullscreen", "FullscreenValue": f"{F}/Fullscreen/Label",
         "BackdropButton": f"{F}/Backdrop", "BackdropValue": f"{F}/Backdrop/Label",
         "ResetButton": f"{F}/Reset", "Status": f"{F}/Status",
