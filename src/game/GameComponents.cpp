@@ -65,11 +65,13 @@
 #include "pickups/Invetario.hpp"
 #include "pickups/Magnetizatore.hpp"
 #include "pickups/MagnetizatorePannel.hpp"
+#include "pickups/RaccogliDrone.hpp"
 #include "pickups/RipristinoVita.hpp"
 #include "pickups/ShieldGift.hpp"
 #include "pickups/WeaponRaccogli.hpp"
 #include "pickups/WeaponTrigger.hpp"
 #include "player/AnimationEvents.hpp"
+#include "player/DroneScript.hpp"
 #include "player/PlayerMove.hpp"
 #include "player/ScudoAniimationEvent.hpp"
 #include "services/PlayGameService.hpp"
@@ -121,6 +123,7 @@
 #include "ui/UI_script.hpp"
 #include "weapons/BombScript.hpp"
 #include "weapons/Bullet2.hpp"
+#include "weapons/BulletDrone.hpp"
 #include "weapons/BulletScript.hpp"
 #include "weapons/ColliderAutomira.hpp"
 
@@ -261,6 +264,10 @@ void RegisterGameComponents() {
   r.Add<PowerUpShoopScript>("PowerUpShoopScript");
   r.Add<PowerUpDescrizioneScript>("PowerUpDescrizioneScript");
   r.Add<ShopNavigator>("ShopNavigator");
+  // The companion drone, its projectile and the drone found in a level.
+  r.Add<DroneScript>("DroneScript");
+  r.Add<BulletDrone>("BulletDrone");
+  r.Add<RaccogliDrone>("RaccogliDrone");
 }
 
 }  // namespace hb

@@ -43,6 +43,10 @@ struct Tags {
       "BarraBianca";  ///< the white bar of a terminal's timing game
   static constexpr std::string_view DestroyWeapon =
       "DestroyWeapon";  ///< the arena's clean-up zone that sweeps floor weapons away
+  // The companion drone's points.
+  static constexpr std::string_view PointDrone =
+      "PointDrone";  ///< the drone's home point, carried by the player
+  static constexpr std::string_view DronePointShoot = "DronePointShoot";  ///< the drone's muzzle
 };
 
 }  // namespace hb

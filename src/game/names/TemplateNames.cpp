@@ -8,6 +8,10 @@ std::string TemplateNames::PlayerShot(int n) {
   return "Bullet/" + std::to_string(n);
 }
 
+std::string TemplateNames::DroneShot(int n) {
+  return "Bullet/Drone/" + std::to_string(n);
+}
+
 std::string TemplateNames::RandomEnemyShotE() {
   return "Bullet/E" + std::to_string(Random::RangeInclusive(1, 6));
 }

@@ -91,6 +91,9 @@ struct TemplateNames {
 
   /// The player's projectile of a template number: "Bullet/N".
   static std::string PlayerShot(int n);
+  // The companion drone.
+  /// The drone's and allies' projectile of a template number: "Bullet/Drone/N".
+  static std::string DroneShot(int n);
   /// An enemy shot "Bullet/E1" ... "Bullet/E6", drawn uniformly.
   static std::string RandomEnemyShotE();
   /// An enemy shot "Bullet/PL1" ... "Bullet/PL3", drawn uniformly.
