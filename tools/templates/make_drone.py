@@ -34,7 +34,7 @@ write("assets/templates/Drone.json", {
     "components": {
         "SpriteRenderer": {"sprite": "sprite:drone_idle_0", "sortingLayer": "Foreground"},
         "Animator": {"controller": "anim:drone"},
-        "AudioSource": {"volume": 0.55, "minDistance": 2, "maxDistance": 18},
+        "AudioSource": {"volume": 0.55},
         # A little quicker than the player (5 units a second), so it keeps up and catches up.
         "AIPath": {"maxSpeed": 6.5, "repathRate": 0.3, "endReachedDistance": 0.35,
                    "slowdownDistance": 1.2},
