@@ -40,6 +40,12 @@ class Field {
         if (DroneScript* d = o->GetComponent<DroneScript>()) return d;
     return nullptr;
   }
+  int Pickups() {
+    int n = 0;
+    for (auto& o : scene().Objects())
+      if (o->Name() == "DronePickup" && !o->IsBeingDestroyed()) ++n;
+    return n;
+  }
   int Drones() {
     int n = 0;
     for (GameObject* o : scene().FindObjectsWithTag("Drone"))
@@ -134,7 +140,7 @@ TEST(DroneTest, ThePickupWaitsWhileTheDroneIsOwnedAndGivesAFreshOneAfter) {
   Vec3 feet = f.scene().FindWithTag("Player")->transform().Position();
   GameObject* pickup = f.scene().Instantiate("pickups/DronePickup", feet, 0);
   f.run.Run(0.3);
-  EXPECT_FALSE(pickup->IsBeingDestroyed()) << "one drone at a time";
+  ASSERT_EQ(f.Pickups(), 1) << "one drone at a time";
   EXPECT_EQ(f.Drones(), 1);
   EXPECT_EQ(f.run.engine.store().GetInt("SpecialDrone"), 0);
   // The drone runs flat; the player steps onto the pickup again.
@@ -143,9 +149,9 @@ TEST(DroneTest, ThePickupWaitsWhileTheDroneIsOwnedAndGivesAFreshOneAfter) {
   ASSERT_EQ(f.Drones(), 0);
   f.scene().Destroy(pickup);
   f.run.Run(0.1);
-  GameObject* again = f.scene().Instantiate("pickups/DronePickup", feet, 0);
+  f.scene().Instantiate("pickups/DronePickup", feet, 0);
   f.run.Run(0.3);
-  EXPECT_TRUE(again->IsBeingDestroyed() || f.scene().Find("DronePickup") == nullptr);
+  EXPECT_EQ(f.Pickups(), 0) << "taken";
   EXPECT_EQ(f.Drones(), 1);
   EXPECT_EQ(f.Battery(), 1.0f) << "a new drone starts on a full battery";
   EXPECT_GT(f.Drone()->Health, 99.0f);
