@@ -2,6 +2,10 @@
 
 #include "arena/Aiuto_Arena.hpp"
 #include "arena/AnimatorCoinRicompensa.hpp"
+#include "arena/Armadietto.hpp"
+#include "arena/Baule.hpp"
+#include "arena/Baule_Ricompensa_Script.hpp"
+#include "arena/RotateRicompensaBackground.hpp"
 #include "audio/SoundManager.hpp"
 #include "bosses/FinalBoss_Player.hpp"
 #include "bosses/Final_Boss.hpp"
@@ -268,6 +272,11 @@ void RegisterGameComponents() {
   r.Add<DroneScript>("DroneScript");
   r.Add<BulletDrone>("BulletDrone");
   r.Add<RaccogliDrone>("RaccogliDrone");
+  // Chests, lockers and their reward panels.
+  r.Add<Baule>("Baule");
+  r.Add<Armadietto>("Armadietto");
+  r.Add<Baule_Ricompensa_Script>("Baule_Ricompensa_Script");
+  r.Add<RotateRicompensaBackground>("RotateRicompensaBackground");
 }
 
 }  // namespace hb

@@ -1,5 +1,6 @@
 #include "pickups/ArmaAbbandonata.hpp"
 
+#include "arena/Baule_Ricompensa_Script.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -42,6 +43,8 @@ void ArmaAbbandonata::OnTriggerExit(Collider2D& other) {
   if (WeaponRaccogli* offer = panel->GetComponentInParent<WeaponRaccogli>();
       offer && offer->RaccogliArma)
     offer->Abbandona();
+  else if (Baule_Ricompensa_Script* reward = panel->GetComponentInParent<Baule_Ricompensa_Script>())
+    reward->Abbandona();
 }
 
 }  // namespace hb

@@ -8,9 +8,9 @@ template <class T>
 class ComponentInfo;
 class PlayerMove;
 
-/// The zone around a weapon offer: the action button inside it opens the offer's panel, once
-/// per visit. Walking out leaves an open offer as its leave button would, so a player without a
-/// pointer can always turn it down.
+/// The zone around a weapon offer or a chest's reward panel: the action button inside it opens
+/// the panel, once per visit. Walking out leaves an open panel as its leave button would, so a
+/// player without a pointer can always turn it down.
 class ArmaAbbandonata final : public Component {
  public:
   static void Describe(ComponentInfo<ArmaAbbandonata>& info);

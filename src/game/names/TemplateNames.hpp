@@ -88,6 +88,19 @@ struct TemplateNames {
       "shops/GunShopTerminal";  ///< a terminal that opens the gun shop
   static constexpr std::string_view PowerUpTerminal =
       "shops/PowerUpTerminal";  ///< a terminal that opens the power-up shop
+  // Chests, lockers and the rewards they hand out.
+  static constexpr std::string_view Chest = "pickups/Chest";    ///< a chest in a floor or arena
+  static constexpr std::string_view Locker = "pickups/Locker";  ///< a locker in a floor or arena
+  static constexpr std::string_view RicompensaCoin = "RicompensaCoin";  ///< a reward of coins
+  static constexpr std::string_view Ricompensa = "Ricompensa";  ///< a reward of one health point
+  static constexpr std::string_view RicompensaRechargeLife =
+      "RicompensaRechargeLife";  ///< a reward of a tenth of a heart container
+  static constexpr std::string_view RicompensaRechargeDrone =
+      "RicompensaRechargeDrone";  ///< a reward of a full drone battery
+  static constexpr std::string_view RicompensaRicarica =
+      "RicompensaRicarica";  ///< a reward that makes the weapon in hand whole
+  static constexpr std::string_view RicompensaScudo =
+      "RicompensaScudo";  ///< a reward of shield points, the game still until it is answered
 
   /// The player's projectile of a template number: "Bullet/N".
   static std::string PlayerShot(int n);
