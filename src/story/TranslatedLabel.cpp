@@ -13,7 +13,7 @@
 namespace hb {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 75> kKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts::*>, 83> kKeys{{
     {"Controls", &LanguageTexts::Controls},
     {"Close", &LanguageTexts::Close},
     {"Loading", &LanguageTexts::Loading},
@@ -94,6 +94,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view LanguageTexts:
     // the shops
     {"ShopArmi", &LanguageTexts::ShopArmi},
     {"ShopPotenziamenti", &LanguageTexts::ShopPotenziamenti},
+    // Chests and lockers
+    {"ChestTake", &LanguageTexts::ChestTake},
+    {"ChestLeave", &LanguageTexts::ChestLeave},
+    {"ChestCoins", &LanguageTexts::ChestCoins},
+    {"ChestHeart", &LanguageTexts::ChestHeart},
+    {"ChestExtraHeart", &LanguageTexts::ChestExtraHeart},
+    {"ChestDrone", &LanguageTexts::ChestDrone},
+    {"ChestWeapon", &LanguageTexts::ChestWeapon},
+    {"ChestShield", &LanguageTexts::ChestShield},
 }};
 
 }  // namespace

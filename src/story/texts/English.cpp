@@ -161,6 +161,15 @@ const LanguageTexts& Texts::English() {
       // the shops
       .ShopArmi = "GUN SHOP",
       .ShopPotenziamenti = "POWER-UP SHOP",
+      // Chests and lockers
+      .ChestTake = "Take",
+      .ChestLeave = "Leave",
+      .ChestCoins = "Coins for your purse",
+      .ChestHeart = "One heart back",
+      .ChestExtraHeart = "A tenth of an extra heart",
+      .ChestDrone = "Drone battery fully charged",
+      .ChestWeapon = "Your weapon, good as new",
+      .ChestShield = "Energy for your shield",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "First Contact"},
           {"TroveoPrimoOmicidio", "First Kill"},

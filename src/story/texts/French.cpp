@@ -161,6 +161,15 @@ const LanguageTexts& Texts::French() {
       // the shops
       .ShopArmi = "ARMURERIE",
       .ShopPotenziamenti = "BOUTIQUE D'AMÉLIORATIONS",
+      // Chests and lockers
+      .ChestTake = "Prendre",
+      .ChestLeave = "Laisser",
+      .ChestCoins = "Des pièces pour ta bourse",
+      .ChestHeart = "Tu récupères un cœur",
+      .ChestExtraHeart = "Un dixième de cœur supplémentaire",
+      .ChestDrone = "Batterie du drone rechargée à fond",
+      .ChestWeapon = "Ton arme, comme neuve",
+      .ChestShield = "De l'énergie pour ton bouclier",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Premier contact"},
           {"TroveoPrimoOmicidio", "Première victime"},

@@ -161,6 +161,15 @@ const LanguageTexts& Texts::German() {
       // the shops
       .ShopArmi = "WAFFENLADEN",
       .ShopPotenziamenti = "UPGRADE-LADEN",
+      // Chests and lockers
+      .ChestTake = "Nehmen",
+      .ChestLeave = "Liegen lassen",
+      .ChestCoins = "Münzen für deinen Geldbeutel",
+      .ChestHeart = "Ein Herz zurück",
+      .ChestExtraHeart = "Ein Zehntel eines Extraherzens",
+      .ChestDrone = "Drohnenakku voll aufgeladen",
+      .ChestWeapon = "Deine Waffe, wie neu",
+      .ChestShield = "Energie für deinen Schild",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Erster Kontakt"},
           {"TroveoPrimoOmicidio", "Erster Abschuss"},

@@ -161,6 +161,15 @@ const LanguageTexts& Texts::Italian() {
       // the shops
       .ShopArmi = "NEGOZIO DI ARMI",
       .ShopPotenziamenti = "NEGOZIO DI POTENZIAMENTI",
+      // Chests and lockers
+      .ChestTake = "Prendi",
+      .ChestLeave = "Lascia",
+      .ChestCoins = "Monete per il tuo borsellino",
+      .ChestHeart = "Recuperi un cuore",
+      .ChestExtraHeart = "Un decimo di cuore extra",
+      .ChestDrone = "Batteria del drone carica al massimo",
+      .ChestWeapon = "La tua arma torna come nuova",
+      .ChestShield = "Energia per il tuo scudo",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primo impatto"},
           {"TroveoPrimoOmicidio", "Prima uccisione"},

@@ -92,6 +92,11 @@ struct LanguageTexts {
   // the shops
   /// The titles of the gun shop and of the power-up shop.
   std::string_view ShopArmi, ShopPotenziamenti;
+  // Chests and lockers
+  /// The reward panel's take and leave buttons and its captions: coins, a heart back, a tenth
+  /// of an extra heart, the drone's battery, the weapon made whole, shield energy.
+  std::string_view ChestTake, ChestLeave, ChestCoins, ChestHeart, ChestExtraHeart, ChestDrone,
+      ChestWeapon, ChestShield;
   std::array<Achievement, 30> Achievements;
   /// The lines of the story's sequences.
   StoryLines Story;

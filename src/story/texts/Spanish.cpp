@@ -161,6 +161,15 @@ const LanguageTexts& Texts::Spanish() {
       // the shops
       .ShopArmi = "TIENDA DE ARMAS",
       .ShopPotenziamenti = "TIENDA DE MEJORAS",
+      // Chests and lockers
+      .ChestTake = "Recoger",
+      .ChestLeave = "Dejar",
+      .ChestCoins = "Monedas para tu bolsa",
+      .ChestHeart = "Recuperas un corazón",
+      .ChestExtraHeart = "Una décima parte de un corazón extra",
+      .ChestDrone = "Batería del dron cargada al máximo",
+      .ChestWeapon = "Tu arma, como nueva",
+      .ChestShield = "Energía para tu escudo",
       .Achievements = {{
           {"TrofeoPrimoImpatto", "Primer contacto"},
           {"TroveoPrimoOmicidio", "Primera baja"},
