@@ -215,9 +215,11 @@ TEST_F(ChestsTest, TheFirstPressOpensOnlyASecondOneAfterTheLidTakesTheRewardOnce
     EXPECT_TRUE(Placed().empty()) << "the opening press alone gives nothing";
 
     StepSeconds(0.2);
+    ASSERT_NE(box->transform().Find("SignPoint/Sign"), nullptr);
+    ASSERT_NE(box->transform().Find("Light"), nullptr);
     Action();
     EXPECT_EQ(Placed(), (std::map<std::string, int>{{"RicompensaCoin", 1}}));
-    EXPECT_EQ(box->transform().Find("Sign"), nullptr) << "the indicator goes";
+    EXPECT_EQ(box->transform().Find("SignPoint/Sign"), nullptr) << "the indicator goes";
     EXPECT_EQ(box->transform().Find("Light"), nullptr) << "the glow goes";
     Touch(box, false);
     Action();

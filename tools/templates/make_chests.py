@@ -27,10 +27,13 @@ def text(size, alignment, color="#ffffffff", outline=2):
 
 
 def sign(height):
-    """The indicator over a chest or a locker, bobbing; its picture is the component's."""
-    return {"name": "Sign", "transform": {"position": [0, height, 0]},
-            "components": {"SpriteRenderer": {"sprite": SIGNS[0], "sortingLayer": "Effects"},
-                           "Animator": {"controller": "anim:chest_sign"}}}
+    """The indicator over a chest or a locker, bobbing over its point; its picture is the
+    component's."""
+    return {"name": "SignPoint", "transform": {"position": [0, height, 0]},
+            "children": [{"name": "Sign",
+                          "components": {"SpriteRenderer": {"sprite": SIGNS[0],
+                                                            "sortingLayer": "Effects"},
+                                         "Animator": {"controller": "anim:chest_sign"}}}]}
 
 
 def glow(y):
@@ -55,7 +58,7 @@ def chest():
             "SpriteRenderer": {"sprite": "sprite:chest_0", "sortingLayer": "Default"},
             "Animator": {"controller": "anim:chest"},
             "AudioSource": {"clip": "sound:chest_open", "volume": 0.8},
-            "Baule": {"Segnalatare": "@Sign", "SpriteSegnalatore": SIGNS,
+            "Baule": {"Segnalatare": "@SignPoint/Sign", "SpriteSegnalatore": SIGNS,
                       "SegnalatoreMappa": "@MapMarker", "Light": "@Light"},
         },
         "children": [
@@ -77,7 +80,7 @@ def locker():
             "CircleCollider2D": {"isTrigger": True, "radius": 1.1, "offset": [0, 0.2]},
             "SpriteRenderer": {"sprite": "sprite:locker", "sortingLayer": "Default"},
             "AudioSource": {"clip": "sound:locker_open", "volume": 0.8},
-            "Armadietto": {"Segnalatare": "@Sign", "SpriteSegnalatore": SIGNS,
+            "Armadietto": {"Segnalatare": "@SignPoint/Sign", "SpriteSegnalatore": SIGNS,
                            "ArmadiettoRender": "@", "ArmadiettoApertoSprite": "sprite:locker_open",
                            "SegnalatoreMappa": "@MapMarker", "light": "@Light"},
         },
@@ -85,7 +88,7 @@ def locker():
             # Solid where it stands on the floor: 0.8 x 0.35 units.
             {"name": "Body", "transform": {"position": [0, 0.18, 0]},
              "components": {"BoxCollider2D": {"size": [0.8, 0.35]}}},
-            glow(0.1), sign(2.3), MAP_MARKER,
+            glow(0.1), sign(2.0), MAP_MARKER,
         ],
     }
 
