@@ -14,7 +14,7 @@
 namespace hb {
 namespace {
 
-constexpr float kNear = 4.0f;  // world units at which the indicator and the map marker show
+constexpr float kLockerNear = 4.0f;  // world units at which the indicator and the map marker show
 
 }  // namespace
 
@@ -59,8 +59,8 @@ void Armadietto::Update() {
   GameObject* here = QuestoArmadietto.Get();
   SpriteRenderer* sign = Segnalatare.Get();
   if (p && here) {
-    const bool near =
-        Vec2::Distance(p->transform().Position().xy(), here->transform().Position().xy()) <= kNear;
+    const bool near = Vec2::Distance(p->transform().Position().xy(),
+                                     here->transform().Position().xy()) <= kLockerNear;
     if (sign) sign->SetEnabled(near);
     if (near)
       if (GameObject* m = SegnalatoreMappa.Get()) m->SetActive(true);

@@ -18,7 +18,7 @@
 namespace hb {
 namespace {
 
-constexpr float kNear = 5.0f;  // world units at which the indicator and the map marker show
+constexpr float kChestNear = 5.0f;  // world units at which the indicator and the map marker show
 
 }  // namespace
 
@@ -61,8 +61,8 @@ void Baule::Update() {
   GameObject* here = QuestoBaule.Get();
   SpriteRenderer* sign = Segnalatare.Get();
   if (p && here && sign) {
-    const bool near =
-        Vec2::Distance(p->transform().Position().xy(), here->transform().Position().xy()) <= kNear;
+    const bool near = Vec2::Distance(p->transform().Position().xy(),
+                                     here->transform().Position().xy()) <= kChestNear;
     sign->SetEnabled(near);
     if (near)
       if (GameObject* m = SegnalatoreMappa.Get()) m->SetActive(true);

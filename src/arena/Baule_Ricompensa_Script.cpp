@@ -21,9 +21,9 @@
 namespace hb {
 namespace {
 
-constexpr int kMostHealth = 9;  // above this no reward can be taken
+constexpr int kMostHealthToTake = 9;  // above this no reward can be taken
 
-void Show(Handle<GameObject>& o, bool show) {
+void ShowPart(Handle<GameObject>& o, bool show) {
   if (GameObject* g = o.Get()) g->SetActive(show);
 }
 
@@ -69,8 +69,8 @@ void Baule_Ricompensa_Script::Start() {
     if (GameObject* zone = ColliderPosition.Get())
       if (GameObject* p = FindWithTag(Tags::Player))
         zone->transform().SetPosition(p->transform().Position());
-    Show(AdsButton, false);
-    Show(ButtonEquip, true);
+    ShowPart(AdsButton, false);
+    ShowPart(ButtonEquip, true);
     if (Scudo) {
       timeScale_ = Time::timeScale();
       Time::SetTimeScale(0);
@@ -114,7 +114,7 @@ void Baule_Ricompensa_Script::OnDestroy() {
 
 void Baule_Ricompensa_Script::List() {
   PlayerMove* p = PlayerScript.Get();
-  if (taken_ || NumeroRicompenza != 0 || (p && p->Health > kMostHealth)) return;
+  if (taken_ || NumeroRicompenza != 0 || (p && p->Health > kMostHealthToTake)) return;
   taken_ = true;
   UI_script* hud = UiScript.Get();
   GameManager* gm = Manager.Get();
@@ -152,7 +152,7 @@ void Baule_Ricompensa_Script::List() {
 }
 
 void Baule_Ricompensa_Script::Abbandona() {
-  Show(Pannello, false);
+  ShowPart(Pannello, false);
   if (PlayerMove* p = PlayerScript.Get()) p->ShootActive = true;
   if (SoundManager* sm = SManager.Get()) sm->AbbandonaWeapon();
   Time::SetTimeScale(1);

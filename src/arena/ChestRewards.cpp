@@ -9,31 +9,34 @@
 namespace hb {
 namespace {
 
-enum class Reward { Coin, HeartOrCoin, Weapon, Life, DroneOrCoin, Ricarica, Scudo };
+// What a draw gives; "or coin" entries depend on the player when the reward is taken.
+enum class ChestReward { Coin, HeartOrCoin, Weapon, Life, DroneOrCoin, Ricarica, Scudo };
 
-using Table = std::array<Reward, ChestRewards::kDraws>;
-using enum Reward;
-constexpr Table kChest = {Coin,        Coin, HeartOrCoin, Weapon, Weapon,   Life,
-                          DroneOrCoin, Coin, HeartOrCoin, Weapon, Ricarica, Scudo};
-constexpr Table kLocker = {Coin, HeartOrCoin, Weapon,   Life,   DroneOrCoin, Coin,
-                           Coin, HeartOrCoin, Ricarica, Weapon, Coin,        Scudo};
+using ChestTable = std::array<ChestReward, ChestRewards::kDraws>;
+using R = ChestReward;
+constexpr ChestTable kChestTable = {R::Coin,        R::Coin,   R::HeartOrCoin, R::Weapon,
+                                    R::Weapon,      R::Life,   R::DroneOrCoin, R::Coin,
+                                    R::HeartOrCoin, R::Weapon, R::Ricarica,    R::Scudo};
+constexpr ChestTable kLockerTable = {R::Coin,        R::HeartOrCoin, R::Weapon, R::Life,
+                                     R::DroneOrCoin, R::Coin,        R::Coin,   R::HeartOrCoin,
+                                     R::Ricarica,    R::Weapon,      R::Coin,   R::Scudo};
 
-std::string_view Place(const Table& table, int r, ChestRewards::Player p) {
-  const Reward reward = r >= 0 && r < ChestRewards::kDraws ? table[static_cast<size_t>(r)] : Coin;
+std::string_view PlaceFrom(const ChestTable& table, int r, ChestRewards::Player p) {
+  const R reward = r >= 0 && r < ChestRewards::kDraws ? table[static_cast<size_t>(r)] : R::Coin;
   switch (reward) {
-    case HeartOrCoin:
+    case R::HeartOrCoin:
       return p.hurt ? TemplateNames::Ricompensa : TemplateNames::RicompensaCoin;
-    case DroneOrCoin:
+    case R::DroneOrCoin:
       return p.drone ? TemplateNames::RicompensaRechargeDrone : TemplateNames::RicompensaCoin;
-    case Weapon:
+    case R::Weapon:
       return TemplateNames::RiconpensaWeaponBaule;
-    case Life:
+    case R::Life:
       return TemplateNames::RicompensaRechargeLife;
-    case Ricarica:
+    case R::Ricarica:
       return TemplateNames::RicompensaRicarica;
-    case Scudo:
+    case R::Scudo:
       return TemplateNames::RicompensaScudo;
-    case Coin:
+    case R::Coin:
       break;
   }
   return TemplateNames::RicompensaCoin;
@@ -42,11 +45,11 @@ std::string_view Place(const Table& table, int r, ChestRewards::Player p) {
 }  // namespace
 
 std::string_view ChestRewards::Chest(int r, Player p) {
-  return Place(kChest, r, p);
+  return PlaceFrom(kChestTable, r, p);
 }
 
 std::string_view ChestRewards::Locker(int r, Player p) {
-  return Place(kLocker, r, p);
+  return PlaceFrom(kLockerTable, r, p);
 }
 
 ChestRewards::Player ChestRewards::Now(const PlayerMove* player, const GameManager* gm) {
