@@ -319,12 +319,15 @@ TEST_F(ChestsTest, EachRewardsEffectWhenTaken) {
       EXPECT_EQ(r->CoinText->text, "+" + std::to_string(r->Coins));
     }
     EXPECT_EQ(Time::timeScale(), c.shield ? 0.0f : 1.0f) << "a shield holds the game still";
+    const int given = r->Coins;
+    // Tapped twice before it goes: it pays once.
+    r->ButtonEquip->GetComponent<Button>()->Press();
     r->ButtonEquip->GetComponent<Button>()->Press();
     Step(3);
     const bool refused = c.health > 9;
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(player->Health, c.healthAfter);
-    const int coins = c.coins ? r->Coins : 0;
+    const int coins = c.coins ? given : 0;
     EXPECT_EQ(hud->NumberCoin, purse + coins);
     EXPECT_EQ(gm->CoinLevel, level + coins);
     if (c.coins) {
@@ -342,10 +345,6 @@ TEST_F(ChestsTest, EachRewardsEffectWhenTaken) {
     }
     EXPECT_EQ(gm->ResistenzaWeapon, c.whole ? 100.0f : 30.0f);
     EXPECT_EQ(Count(c.panel), refused ? 1 : 0) << "a taken panel goes";
-    if (!refused) {
-      // A second tap while it goes pays nothing more.
-      EXPECT_EQ(player->Health, c.healthAfter);
-    }
   }
 }
 
