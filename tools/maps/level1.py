@@ -121,6 +121,8 @@ L.obj("story/SecretWall", 17, 11.5, "SecretWall",
 for c, r in [(18, 11), (20, 11), (19, 14)]:
     L.obj("Coin", c, r)
 L.obj("pickups/HeartFragment", 18, 15)
+# and the closet's strongbox, for whoever found the way in.
+L.obj("pickups/Chest", 18, 13, "ClosetChest")
 
 # C: saws in their slots and a patrolling droid, south of the way along the north wall.
 L.obj("Checkpoint", 30, 21)
@@ -178,6 +180,8 @@ L.obj("pickups/FloorWeapon", 50, 28, props={"WeaponTrigger.NumeroArma": 4,
 # what the player has gathered so far buys a gun or a power-up here.
 L.obj("shops/GunShopTerminal", 50, 21.4, "GunShop")
 L.obj("shops/PowerUpTerminal", 53, 21.4, "PowerUpShop")
+# A crew locker by the shops: whatever its owner left behind.
+L.obj("pickups/Locker", 47.5, 21.4, "HoldLocker")
 L.obj("hazards/Droid", 48, 24, props={"HazardPatrol.travel": "5,0"})
 for c, r, kind in [(52, 29, "Enemy_Droide"), (47, 29, "Enemy_Droide_Red")]:
     post = L.obj("", c, r, f"Post{c}")

@@ -84,6 +84,7 @@ L.obj("pickups/Heart", 45, 25)
 L.obj("Checkpoint", 15, 21)
 
 # D: the office, and the lift hatch down to the laboratories at its back wall.
+L.obj("pickups/Locker", 7, 16.4, "OfficeLocker")
 L.obj("pickups/HeartFragment", 5, 24)
 for c in (4, 5, 6):
     L.obj("Coin", c, 20)
@@ -95,6 +96,8 @@ L.obj("story/SecretWall", 11, 17.5, "SecretWall",
 for c, r in [(13, 15), (14, 15), (15, 15), (16, 17)]:
     L.obj("Coin", c, r)
 L.obj("pickups/Heart", 16, 15)
+# The supervisor kept a companion drone in his strongroom, still on its charging pad.
+L.obj("pickups/DronePickup", 13, 17, "StrongroomDrone")
 
 root = output_root(__doc__)
 L.write(os.path.join(root, "assets", "scenes", "Level2.tmj"))
