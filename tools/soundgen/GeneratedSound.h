@@ -11,6 +11,8 @@ struct GeneratedSound {
   bool loop = false;
   bool overridden = false;  ///< copied from assets/art instead of synthesised
   double peak = 0.0;        ///< largest absolute sample, 0..1
+  double lufs = 0.0;        ///< integrated loudness of the file (Loudness), synthesised sounds only
+  std::string category;     ///< what kind of sound it is (its loudness window in the game's mix)
 };
 
 }  // namespace hb::tools

@@ -9,6 +9,7 @@
 #include "EffectChain.h"
 #include "FileUtil.h"
 #include "LayerSynth.h"
+#include "Loudness.h"
 #include "OnePole.h"
 #include "Parallel.h"
 #include "RecipeError.h"
@@ -20,6 +21,7 @@ namespace {
 using Json = SoundGenerator::Json;
 
 constexpr double kMaxSeconds = 120.0;
+constexpr double kMaxPeak = 0.98;  // -0.2 dBFS: a loudness target never makes a sound clip
 
 double num(const Json& obj, const char* key, double fallback, double lo, double hi) {
   if (!obj.contains(key)) return fallback;
@@ -33,12 +35,48 @@ double num(const Json& obj, const char* key, double fallback, double lo, double 
 }
 
 void checkSoundFields(const Json& s) {
-  static const std::set<std::string> kFields = {"name",      "duration", "loop",         "xfade",
-                                                "normalize", "layers",   "effects",      "tempo",
-                                                "tracks",    "bars",     "beats_per_bar"};
+  static const std::set<std::string> kFields = {
+      "name",  "duration", "loop", "xfade",         "normalize", "layers",  "effects",
+      "tempo", "tracks",   "bars", "beats_per_bar", "loudness",  "category"};
   for (const auto& [key, value] : s.items()) {
     if (key.empty() || key[0] == '_' || key.rfind("//", 0) == 0) continue;
     if (!kFields.contains(key)) throw RecipeError("unknown field \"" + key + "\"");
+  }
+}
+
+/// A look-ahead peak limiter: the gain falls just before a peak over the ceiling and recovers
+/// over about 60 ms. In a loop the gain carries over the wrap (the loop is walked twice).
+void limit(std::vector<float>& buf, double ceiling, double sr, bool loop) {
+  const size_t n = buf.size();
+  const auto ahead = static_cast<size_t>(0.002 * sr);
+  std::vector<double> need(n, 1.0);
+  for (size_t i = 0; i < n; ++i) {
+    const double a = std::fabs(buf[i]);
+    if (a > ceiling) need[i] = ceiling / a;
+  }
+  const double release = 1.0 - std::exp(-1.0 / (0.06 * sr));
+  std::vector<double> gain(n, 1.0);
+  double g = 1.0;
+  for (int lap = loop ? 0 : 1; lap < 2; ++lap) {
+    for (size_t i = 0; i < n; ++i) {
+      double want = 1.0;
+      for (size_t k = 0; k <= ahead; ++k) {
+        size_t j = i + k;
+        if (j >= n) {
+          if (!loop) break;
+          j -= n;
+        }
+        // Ramps down across the look-ahead so the gain never steps.
+        const double ramp = static_cast<double>(k) / static_cast<double>(ahead + 1);
+        want = std::min(want, need[j] + (1.0 - need[j]) * ramp);
+      }
+      g = want < g ? want : g + (1.0 - g) * release;
+      gain[i] = std::min(g, want);
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const double v = buf[i] * gain[i];
+    buf[i] = static_cast<float>(std::clamp(v, -ceiling, ceiling));
   }
 }
 
@@ -55,6 +93,9 @@ std::vector<float> SoundGenerator::render(const Json& sound,
   const bool loop = sound.value("loop", false);
   const bool sequenced = sound.contains("tracks");
   double duration = num(sound, "duration", 0.0, 0.0, kMaxSeconds);
+  // A jingle without a duration of its own lets its last notes and echoes ring out; only a loop
+  // (or a sound given a duration) is cut to its beats.
+  const bool ringOut = !loop && duration <= 0.0;
   double tempo = num(sound, "tempo", 120.0, 1.0, 1000.0);
   if (sequenced && duration <= 0.0) {
     double beats = sound.contains("bars")
@@ -137,14 +178,16 @@ std::vector<float> SoundGenerator::render(const Json& sound,
     OnePole dc;
     dc.set(15.0, sr);
     for (auto& s : buf) s = static_cast<float>(dc.highPass(s));
-    if (duration > 0.0) {
+    if (!ringOut) {
       buf.resize(loopFrames, 0.0f);
     } else {
       // Trim the silent end of the tail.
       float peak = 0.0f;
       for (float s : buf) peak = std::max(peak, std::fabs(s));
       size_t end = buf.size();
-      while (end > 0 && std::fabs(buf[end - 1]) < peak * 3e-4f) --end;
+      const size_t least =
+          ringOut ? std::min(loopFrames, buf.size()) : 0;  // a jingle keeps its beats
+      while (end > least && std::fabs(buf[end - 1]) < peak * 3e-4f) --end;
       buf.resize(end);
     }
     // A short fade so the last sample lands on silence.
@@ -161,9 +204,26 @@ std::vector<float> SoundGenerator::render(const Json& sound,
     peak = std::max(peak, std::fabs(s));
   }
   if (out.empty() || peak < 1e-6f) throw RecipeError("the sound is silent");
-  double target = num(sound, "normalize", 0.89, 0.01, 1.0);
-  auto g = static_cast<float>(target / peak);
-  for (auto& s : out) s *= g;
+  // A loudness target sets the level a listener hears (the file's integrated loudness), so
+  // sounds of one kind match whatever their shape; the peak still may not pass kMaxPeak.
+  if (sound.contains("normalize") && sound.contains("loudness"))
+    throw RecipeError("give \"normalize\" or \"loudness\", not both");
+  if (sound.contains("loudness")) {
+    // Peaks that would pass kMaxPeak are held down by a limiter, so a blast can be as loud as
+    // it means without clipping; the gain is found again after limiting, which takes energy.
+    const double target = num(sound, "loudness", -20.0, -60.0, 0.0);
+    const std::vector<float> dry = out;
+    double g = 1.0;
+    for (int pass = 0; pass < 8; ++pass) {
+      g *= std::pow(10.0, (target - Loudness::integrated(out, sr)) / 20.0);
+      out = dry;
+      for (auto& s : out) s = static_cast<float>(s * g);
+      limit(out, kMaxPeak, sr, loop);
+    }
+    return out;
+  }
+  const double g = num(sound, "normalize", 0.89, 0.01, 1.0) / peak;
+  for (auto& s : out) s = static_cast<float>(s * g);
   return out;
 }
 
@@ -227,6 +287,11 @@ std::vector<GeneratedSound> SoundGenerator::run() const {
     GeneratedSound& g = out[i];
     g.name = job.name;
     g.loop = job.sound->value("loop", false);
+    if (job.sound->contains("category")) {
+      if (!(*job.sound)["category"].is_string())
+        throw RecipeError(job.file + ": sound " + job.name + ": category must be a name");
+      g.category = (*job.sound)["category"].get<std::string>();
+    }
     std::filesystem::path art = options_.artDir / (job.name + ".wav");
     std::error_code ec;
     if (!options_.artDir.empty() && std::filesystem::is_regular_file(art, ec)) {
@@ -251,6 +316,7 @@ std::vector<GeneratedSound> SoundGenerator::run() const {
     }
     g.seconds = static_cast<double>(samples.size()) / kSampleRate;
     for (float s : samples) g.peak = std::max(g.peak, static_cast<double>(std::fabs(s)));
+    g.lufs = Loudness::integrated(samples, kSampleRate);
     WavFile::writeMono16(options_.outDir / (job.name + ".wav"), samples, kSampleRate);
   });
   std::sort(out.begin(), out.end(),
@@ -266,6 +332,7 @@ std::vector<GeneratedSound> SoundGenerator::run() const {
     index[g.name] = Json{{"file", g.name + ".wav"},
                          {"seconds", std::round(g.seconds * 1000.0) / 1000.0},
                          {"loop", g.loop}};
+    if (!g.category.empty()) index[g.name]["category"] = g.category;
   }
   FileUtil::writeIfChanged(options_.outDir / "index.json", index.dump(2) + "\n");
   return out;
