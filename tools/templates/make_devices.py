@@ -186,7 +186,7 @@ def press_game():
         "components": {
             "RectTransform": {},
             "Canvas": {"sortingOrder": 50},
-            "AudioSource": {"clip": "sound:ui_panel_open", "playOnAwake": True, "volume": 0.6,
+            "AudioSource": {"clip": "sound:terminal_open", "playOnAwake": True, "volume": 0.6,
                             "spatial": False},
         },
         "children": [
