@@ -19,8 +19,9 @@ WHITE = "#ffffff"
 CHARACTERS = [("Max", "Max", "skin_max"), ("BibBuble", "Bib Buble", "skin_bibbuble"),
               ("Figo", "Figo", "skin_figo"), ("Droid", "Droid", "skin_droid"),
               ("Bear", "Bear", "skin_bear"), ("BossSkin", "Boss", "skin_boss")]
-# The music tracks of the cassette, by name in the sound index, and their titles.
-TRACKS = [("music_menu", "Hullbreach"), ("music_floors_a", "Triage"),
+# The music tracks of the cassette, by name in the sound index, and their titles. Track 0 plays
+# over the menu, track 1 while a character and a floor are chosen.
+TRACKS = [("music_menu", "Hullbreach"), ("music_select", "Briefing"), ("music_floors_a", "Triage"),
           ("music_floors_b", "Deep Levels"), ("music_floors_c", "Greenhouse"),
           ("music_boss", "Boss Fight"), ("music_arena", "Arena"), ("music_final", "Exit"),
           ("music_credits", "Credits"), ("music_station", "Station")]
