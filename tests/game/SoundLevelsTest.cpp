@@ -1,8 +1,8 @@
 // Every sound the game makes is heard at a level that fits what it means: blasts over shots,
 // shots over hits and pickups, the interface under those, ambience and music under everything.
 // Each sound's kind is in its recipe (the sound index's "category"); its play volume is found by
-// playing the game's own content: every scene, every template's sources, and every operation of
-// the components that hold sounds (the sound manager's effects, animation events, doors...).
+// playing the game's own content: every scene, every template's sources, and the operations of
+// the components that hold sounds (the sound manager's effects, the animations' sound events).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +30,9 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/TypeInfo.hpp"
 #include "engine/data/AssetCatalog.hpp"
+#include "engine/render/AnimationClip.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/AnimatorController.hpp"
 #include "game/GameComponents.hpp"
 
 namespace hb {
@@ -169,8 +172,17 @@ class SoundLevels : public ::testing::Test {
             for (const FieldInfo& f : type.fields)
               if (f.dump && HoldsSound(f.dump(*all[i]))) sounds = true;
             if (!sounds) continue;
+            // Beside an animator, what its animations call (a relay shared by many kinds has
+            // operations this one never plays); elsewhere every operation, as code calls them.
+            std::set<std::string> events;
+            const Animator* animator = all[i]->gameObject().GetComponent<Animator>();
+            if (animator && animator->controller) {
+              for (const AnimationClip& clip : animator->controller->clips)
+                for (const AnimationEvent& e : clip.events) events.insert(e.function);
+            }
             for (const OpInfo& op : type.ops)
-              if (op.arg == ArgKind::None) calls.emplace_back(i, op.name);
+              if (op.arg == ArgKind::None && (events.empty() || events.contains(op.name)))
+                calls.emplace_back(i, op.name);
           }
         }
         scene.EndBuild();
