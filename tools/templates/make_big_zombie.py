@@ -186,7 +186,7 @@ teleport = {
         "CircleCollider2D": {"isTrigger": True, "radius": 0.3},
         "SpriteRenderer": {"sprite": "sprite:teleport_flash_0", "sortingLayer": "Effects"},
         "Animator": {"controller": "anim:teleport"},
-        "AudioSource": {"clip": "sound:teleport_in", "volume": 0.9, "playOnAwake": True},
+        "AudioSource": {"clip": "sound:teleport_in", "volume": 0.6, "playOnAwake": True},
         "Teleport": {"MonsterSpown": False, "OggettoDaSpawnare": "template:BigZombie"},
     },
 }
