@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransformUtility.hpp"
 #include "game/GameManager.hpp"
 #include "player/PlayerMove.hpp"
+#include "story/Dito_Tutorial.hpp"
+#include "ui/UI_script.hpp"
 
 namespace hb {
 
@@ -22,12 +24,14 @@ void DesktopControls::Describe(ComponentInfo<DesktopControls>& info) {
       .field("FireButton", &DesktopControls::FireButton)
       .field("ActionButton", &DesktopControls::ActionButton)
       .field("Player", &DesktopControls::Player)
+      .field("Hud", &DesktopControls::Hud)
       .field("stickDeadZone", &DesktopControls::stickDeadZone)
       .field("triggerThreshold", &DesktopControls::triggerThreshold);
 }
 
 void DesktopControls::Start() {
   if (!Player) Player = FindObjectOfType<PlayerMove>();
+  if (!Hud) Hud = FindObjectOfType<UI_script>();
 }
 
 Vec2 DesktopControls::Stick(const char* x, const char* y) const {
@@ -73,6 +77,19 @@ void DesktopControls::Update() {
   bool frozen = Engine::Current().clock().TimeScale() == 0;  // a menu over the game has the keys
   if (ActionButton_Joystick* act = ActionButton.Get())
     if (!frozen && in.GetButtonDown("PadAction")) act->ActionButton();
+  // The HUD's weapon swap and EMP button, for a keyboard or a controller.
+  if (in.GetButtonDown("SwitchWeapon")) SwitchWeapon(frozen);
+  if (UI_script* hud = Hud.Get(); hud && !frozen && in.GetButtonDown("Emp")) hud->BombaEMP();
+}
+
+void DesktopControls::SwitchWeapon(bool frozen) {
+  // The weapon hint's finger waits for the swap: the key finishes it as the taps would.
+  for (Dito_Tutorial* hint : scene().FindObjectsOfType<Dito_Tutorial>())
+    if (hint->TutoWeapon && hint->FingerShown()) {
+      hint->PressWeapon2();
+      return;
+    }
+  if (UI_script* hud = Hud.Get(); hud && !frozen) hud->Weapon2();
 }
 
 bool DesktopControls::TriggerPulled() const {

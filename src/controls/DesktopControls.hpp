@@ -12,6 +12,7 @@ class Destro_FloatingJ;
 class Action_Button;
 class ActionButton_Joystick;
 class PlayerMove;
+class UI_script;
 
 /// Desktop devices feed the on-screen controls, so the game rules stay the same: a game
 /// controller's left stick drives the left joystick, its right stick the right joystick, the
@@ -27,6 +28,8 @@ class DesktopControls : public Component {
   Handle<Action_Button> FireButton;
   Handle<ActionButton_Joystick> ActionButton;
   Handle<PlayerMove> Player;
+  /// The HUD whose weapon swap and EMP button the bound keys press (found at start).
+  Handle<UI_script> Hud;
   float stickDeadZone = 0.2f;
   float triggerThreshold = 0.4f;
 
@@ -36,6 +39,7 @@ class DesktopControls : public Component {
  private:
   Vec2 Stick(const char* x, const char* y) const;
   bool TriggerPulled() const;
+  void SwitchWeapon(bool frozen);
   bool firing_ = false;
 };
 

@@ -52,10 +52,11 @@ constexpr std::pair<std::string_view, std::string_view> kPads[] = {
     {"rightshoulder", "RB"},
     {"lefttrigger", "LT"},
     {"righttrigger", "RT"},
-    {"dpup", "D-pad up"},
-    {"dpdown", "D-pad down"},
-    {"dpleft", "D-pad left"},
-    {"dpright", "D-pad right"},
+    // Arrows keep the D-pad's names to one row of a binding slot.
+    {"dpup", "D-pad ↑"},
+    {"dpdown", "D-pad ↓"},
+    {"dpleft", "D-pad ←"},
+    {"dpright", "D-pad →"},
 };
 
 constexpr auto kPadNames = [] {
@@ -113,6 +114,8 @@ KeyBindings KeyBindings::Defaults() {
   set(A::MoveRight, "D", "Right", "dpright", "");
   set(A::Fire, "Left Ctrl", "Right Ctrl", "righttrigger", "rightshoulder");
   set(A::Action, "Space", "E", "a", "x");
+  set(A::SwitchWeapon, "Q", "Tab", "y", "");
+  set(A::Emp, "R", "", "leftshoulder", "");
   return b;
 }
 
@@ -213,6 +216,8 @@ void KeyBindings::Apply(Input& input) const {
   input.SetButtonBinding("PadAction", of(A::Action, false, true));
   input.SetButtonBinding("Fire1", of(A::Fire, true, false));
   input.SetButtonBinding("Fire", of(A::Fire, true, true));
+  input.SetButtonBinding("SwitchWeapon", of(A::SwitchWeapon, true, true));
+  input.SetButtonBinding("Emp", of(A::Emp, true, true));
   // Menus walked by keys or a controller press with Enter or the action's keys and buttons.
   InputBinding submit = of(A::Action, true, true);
   submit.keys.insert(submit.keys.begin(), {"Return", "Keypad Enter"});

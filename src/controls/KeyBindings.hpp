@@ -15,7 +15,17 @@ class Store;
 /// the input's named axes and buttons through Apply.
 class KeyBindings {
  public:
-  enum class Action { MoveUp, MoveDown, MoveLeft, MoveRight, Fire, Action, Count };
+  enum class Action {
+    MoveUp,
+    MoveDown,
+    MoveLeft,
+    MoveRight,
+    Fire,
+    Action,
+    SwitchWeapon,  ///< the HUD's weapon swap, for players without a mouse or a touch screen
+    Emp,           ///< the HUD's EMP bomb button
+    Count
+  };
   static constexpr int kActions = static_cast<int>(Action::Count);
   static constexpr int kSlots = 2;
 
@@ -49,7 +59,7 @@ class KeyBindings {
   void ClearKey(Action a, int slot);
   void ClearPad(Action a, int slot);
 
-  /// How a controller button is named on screen ("A", "RT", "D-pad up").
+  /// How a controller button is named on screen ("A", "RT", "D-pad ↑").
   static std::string_view PadLabel(std::string_view buttonName);
   /// The SDL names of the keys and buttons that can be bound, in their stored order.
   static std::span<const std::string_view> BindableKeys();

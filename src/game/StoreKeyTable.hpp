@@ -142,6 +142,14 @@ class StoreKeyTable {
       Entry::Choice(StoreKeys::Comandi[21], nullptr, -1, kBindingMax, 0),
       Entry::Choice(StoreKeys::Comandi[22], nullptr, -1, kBindingMax, 0),
       Entry::Choice(StoreKeys::Comandi[23], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[24], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[25], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[26], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[27], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[28], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[29], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[30], nullptr, -1, kBindingMax, 0),
+      Entry::Choice(StoreKeys::Comandi[31], nullptr, -1, kBindingMax, 0),
       // The main menu: the character chosen, 0-5 (a number past the six reads as the first).
       Entry::Choice(StoreKeys::SelezionaPlayer, nullptr, 0, 5, 0),
       // The one-time hints, read by the hints themselves: 1 once seen, so each shows once.

@@ -76,6 +76,13 @@ void Dito_Tutorial::Update() {
   }
 }
 
+bool Dito_Tutorial::FingerShown() const {
+  if (done_) return false;
+  const GameObject* one = Dito1.Get();
+  const GameObject* two = Dito2.Get();
+  return (one && one->ActiveSelf()) || (two && two->ActiveSelf());
+}
+
 void Dito_Tutorial::Press() {
   if (done_) return;
   done_ = true;

@@ -36,6 +36,8 @@ class Dito_Tutorial : public Component {
   void PressWeapon();
   /// The second weapon finger: the other weapon, and the game goes on.
   void PressWeapon2();
+  /// One of its fingers is up, waiting for the player.
+  bool FingerShown() const;
 
  private:
   void UnscaledWeaponButton();

@@ -138,11 +138,11 @@ TEST_F(DesktopOptionsTest, ASlotTakesTheNextKeyRefusesAHeldOneAndEscapeGivesUp) 
   Click(Page().Slots.at(actionPad2));
   InputEvent e;
   e.type = InputEvent::Type::PadButtonDown;
-  e.name = "y";
+  e.name = "back";
   pending_.push_back(e);
   Frames(1);
-  EXPECT_EQ(Settings().Bindings().Pad(Action::Action, 1), "y");
-  EXPECT_EQ(Page().SlotLabels.at(actionPad2)->text, KeyBindings::PadLabel("y"));
+  EXPECT_EQ(Settings().Bindings().Pad(Action::Action, 1), "back");
+  EXPECT_EQ(Page().SlotLabels.at(actionPad2)->text, KeyBindings::PadLabel("back"));
 
   Click(Page().ResetButton);
   EXPECT_EQ(Settings().Bindings(), KeyBindings::Defaults());

@@ -7,8 +7,10 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Display.hpp"
+#include "game/GameManager.hpp"
 #include "game/GameSettings.hpp"
 #include "support/GameFixture.hpp"
+#include "ui/UI_script.hpp"
 
 namespace hb {
 namespace {
@@ -114,6 +116,42 @@ TEST_F(DesktopSettingsTest, TheActionKeysBelongToTheMenuWhileTheGameStandsStill)
   Key("Space", true);
   Step();
   EXPECT_TRUE(player->Azione) << "playing again, the key acts";
+}
+
+// Without a mouse or a touch screen, the HUD's weapon swap and EMP button have keys of their own.
+TEST_F(DesktopSettingsTest, TheSwapAndEmpKeysPressTheHudsButtons) {
+  Build();
+  GameSettings(engine).Apply();
+  engine.templates().Add("EMP", Json{{"name", "Blast"}});
+  auto* hud = scene->CreateObject("Hud")->AddComponent<UI_script>();
+  hud->Manager = gm;
+  hud->Player = player;
+  DesktopControls* desk = scene->CreateObject("Desk")->AddComponent<DesktopControls>();
+  desk->Player = player;
+  Step();
+  gm->numeroArma = gm->PrimaArma = 1;
+  gm->SecondaArma = 3;
+  gm->ResistenzaWeapon = gm->ResistenzasecondaArma = 100;  // neither worn out
+  engine.input().BeginFrame();
+  Key("Q", true);
+  Step();
+  EXPECT_EQ(gm->numeroArma, 3) << "Q swaps to the second weapon";
+  EXPECT_EQ(gm->SecondaArma, 1);
+  gm->BombaEmp = 1;
+  engine.input().BeginFrame();
+  Key("R", true);
+  Step();
+  EXPECT_EQ(gm->BombaEmp, 0) << "R sets the EMP off";
+  EXPECT_EQ(Count("Blast"), 1);
+  // Paused, neither key reaches the game.
+  engine.clock().SetTimeScale(0);
+  gm->BombaEmp = 1;
+  engine.input().BeginFrame();
+  Key("Tab", true);
+  Key("R", true);
+  Step();
+  EXPECT_EQ(gm->numeroArma, 3);
+  EXPECT_EQ(gm->BombaEmp, 1);
 }
 
 TEST(DesktopSettingsStoreTest, OptionsComeBackInTheNextRun) {

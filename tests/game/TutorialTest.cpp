@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/KeyBindings.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/EngineComponents.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/InputEvent.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/store/Store.hpp"
 #include "engine/time/Time.hpp"
@@ -140,6 +143,28 @@ TEST_F(TutorialTest, TheWeaponFingersWaitForASecondWeaponTeachTheSwitchOnceAndNe
 
   Start();
   EXPECT_EQ(Live("WeaponFinger"), nullptr) << "learnt: gone at the start";
+}
+
+TEST_F(TutorialTest, TheWeaponSwitchKeyFinishesTheWeaponFingerAsTheTapsWould) {
+  Start();
+  KeyBindings::Defaults().Apply(engine_->input());
+  GameManager* gm = scene().FindObjectOfType<GameManager>();
+  gm->numeroArma = 1;
+  gm->SecondaArma = 3;
+  gm->ResistenzasecondaArma = 80;
+  Run(0.1);
+  ASSERT_TRUE(Any("Dito1")->ActiveSelf());
+  InputEvent q;
+  q.name = "Q";
+  engine_->input().BeginFrame();
+  engine_->input().Apply(q);
+  engine_->clock().BeginFrame(1.0 / 60.0);
+  engine_->ActiveScene()->Frame();
+  Run(0.1);
+  EXPECT_EQ(gm->numeroArma, 3) << "one press swaps";
+  EXPECT_EQ(Live("WeaponFinger"), nullptr);
+  EXPECT_EQ(engine_->store().GetInt("intSaveTutoWeapon"), 1);
+  EXPECT_EQ(Scale(), 1.0f);
 }
 
 TEST_F(TutorialTest, TheMapFingerHoldsTheGameUntilPressedOnceAndNeverAgain) {

@@ -270,7 +270,8 @@ def gameplay_panel():
 
 
 DESKTOP = (1640, 900)
-DESKTOP_SLOTS = (170, 330, 510, 670)  # the x of key 1, key 2, controller 1, controller 2
+DESKTOP_SLOTS = (170, 330, 510, 670)
+ROWS = 8  # the bound actions: four moves, fire, action, weapon swap, EMP bomb  # the x of key 1, key 2, controller 1, controller 2
 
 
 def desktop_panel():
@@ -294,14 +295,14 @@ def desktop_panel():
              label("PadCaption", (320, 60), ((DESKTOP_SLOTS[2] + DESKTOP_SLOTS[3]) / 2, 280), 34,
                    "DeskPad", color=GOLD)]
     rows = []
-    for r in range(6):
-        y = 200 - r * 80
+    for r in range(ROWS):
+        y = 205 - r * 64
         rows.append({"name": f"Row{r}", "components": {"RectTransform": rect((1000, 70), (300, y))},
-                     "children": [label("Action", (230, 60), (-340, 0), 30, alignment=3)]
-                     + [button(f"Slot{c}", (x - 300, 0), value="-", size=(150, 66), font=26)
+                     "children": [label("Action", (250, 60), (-330, 0), 28, alignment=3)]
+                     + [button(f"Slot{c}", (x - 300, 0), value="-", size=(150, 58), font=22)
                         for c, x in enumerate(DESKTOP_SLOTS)]})
-    bottom = [button("Reset", (420, -300), key="DeskReset", size=(600, 90), font=36),
-              label("Status", (960, 60), (300, -380), 30, color=GOLD)]
+    bottom = [button("Reset", (420, -315), key="DeskReset", size=(600, 84), font=36),
+              label("Status", (960, 60), (300, -392), 30, color=GOLD)]
     close_b = button("Close", (DESKTOP[0] / 2 - 60, DESKTOP[1] / 2 - 60), size=(96, 96),
                      sprite="button_close")
     rowpath = lambda r: f"{F}/Row{r}"  # noqa: E731
@@ -316,9 +317,9 @@ def desktop_panel():
         "MusicSlider": f"{F}/Music", "EffectsSlider": f"{F}/Effects",
         "SizeButtons": [f"{F}/Size{i}" for i in range(3)],
         "SizeLabels": [f"{F}/Size{i}/Label" for i in range(3)],
-        "ActionLabels": [f"{rowpath(r)}/Action" for r in range(6)],
-        "Slots": [f"{rowpath(r)}/Slot{c}" for r in range(6) for c in range(4)],
-        "SlotLabels": [f"{rowpath(r)}/Slot{c}/Label" for r in range(6) for c in range(4)],
+        "ActionLabels": [f"{rowpath(r)}/Action" for r in range(ROWS)],
+        "Slots": [f"{rowpath(r)}/Slot{c}" for r in range(ROWS) for c in range(4)],
+        "SlotLabels": [f"{rowpath(r)}/Slot{c}/Label" for r in range(ROWS) for c in range(4)],
     }
     return panel("DesktopPage", "", left + heads + rows + bottom + [close_b],
                  title_key="DeskTitle", extra={"DesktopOptions": script}, size=DESKTOP)

@@ -72,15 +72,17 @@ struct StoreKeys {
   static constexpr std::string_view VolumeEffetti = "VolumeEffetti";
   static constexpr std::string_view DimensioneSottotitoli = "DimensioneSottotitoli";
   static constexpr std::string_view SfondoSottotitoli = "SfondoSottotitoli";
-  /// Per action (up, down, left, right, fire, action): its two keys, then its two controller
-  /// buttons.
-  static constexpr std::array<std::string_view, 24> Comandi = {
+  /// Per action (up, down, left, right, fire, action, weapon swap, EMP bomb): its two keys,
+  /// then its two controller buttons.
+  static constexpr std::array<std::string_view, 32> Comandi = {
       "TastoSu1",       "TastoSu2",       "PulsanteSu1",       "PulsanteSu2",
       "TastoGiu1",      "TastoGiu2",      "PulsanteGiu1",      "PulsanteGiu2",
       "TastoSinistra1", "TastoSinistra2", "PulsanteSinistra1", "PulsanteSinistra2",
       "TastoDestra1",   "TastoDestra2",   "PulsanteDestra1",   "PulsanteDestra2",
       "TastoSpara1",    "TastoSpara2",    "PulsanteSpara1",    "PulsanteSpara2",
       "TastoAzione1",   "TastoAzione2",   "PulsanteAzione1",   "PulsanteAzione2",
+      "TastoArma1",     "TastoArma2",     "PulsanteArma1",     "PulsanteArma2",
+      "TastoEmp1",      "TastoEmp2",      "PulsanteEmp1",      "PulsanteEmp2",
   };
   // The one-time hints.
   static constexpr std::string_view Diasttiva = "Diasttiva";          ///< the zone hint was shown

@@ -101,7 +101,7 @@ const LanguageTexts& Texts::English() {
       .PausaSi = "YES",
       .PausaNo = "NO",
       // Controls and layout choice
-      .ComandiAzioni = {"Move up", "Move down", "Move left", "Move right", "Fire", "Action"},
+      .ComandiAzioni = {"Move up", "Move down", "Move left", "Move right", "Fire", "Action", "Switch weapon", "EMP bomb"},
       .LayoutOneStick = "One joystick\nand fire button",
       .LayoutTwoSticks = "Two joysticks",
       // the main menu

@@ -101,7 +101,7 @@ const LanguageTexts& Texts::French() {
       .PausaSi = "OUI",
       .PausaNo = "NON",
       // Controls and layout choice
-      .ComandiAzioni = {"Haut", "Bas", "Gauche", "Droite", "Tirer", "Action"},
+      .ComandiAzioni = {"Haut", "Bas", "Gauche", "Droite", "Tirer", "Action", "Changer d'arme", "Bombe IEM"},
       .LayoutOneStick = "Un joystick\net le bouton de tir",
       .LayoutTwoSticks = "Deux joysticks",
       // the main menu

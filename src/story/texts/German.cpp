@@ -101,7 +101,7 @@ const LanguageTexts& Texts::German() {
       .PausaSi = "JA",
       .PausaNo = "NEIN",
       // Controls and layout choice
-      .ComandiAzioni = {"Hoch", "Runter", "Links", "Rechts", "Feuern", "Aktion"},
+      .ComandiAzioni = {"Hoch", "Runter", "Links", "Rechts", "Feuern", "Aktion", "Waffe wechseln", "EMP-Bombe"},
       .LayoutOneStick = "Ein Joystick\nund Feuerknopf",
       .LayoutTwoSticks = "Zwei Joysticks",
       // the main menu

@@ -101,7 +101,7 @@ const LanguageTexts& Texts::Italian() {
       .PausaSi = "SÌ",
       .PausaNo = "NO",
       // Controls and layout choice
-      .ComandiAzioni = {"Su", "Giù", "Sinistra", "Destra", "Spara", "Azione"},
+      .ComandiAzioni = {"Su", "Giù", "Sinistra", "Destra", "Spara", "Azione", "Cambia arma", "Bomba EMP"},
       .LayoutOneStick = "Un joystick\ne il pulsante di fuoco",
       .LayoutTwoSticks = "Due joystick",
       // the main menu

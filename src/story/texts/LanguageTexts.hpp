@@ -60,7 +60,7 @@ struct LanguageTexts {
       PausaConferma, PausaSi, PausaNo;
   // Controls and layout choice
   /// The names of the remappable actions: up, down, left, right, fire, action.
-  std::array<std::string_view, 6> ComandiAzioni;
+  std::array<std::string_view, 8> ComandiAzioni;
   /// The layout panel's two choices in words: one joystick with the fire button, two joysticks.
   std::string_view LayoutOneStick, LayoutTwoSticks;
   // the main menu

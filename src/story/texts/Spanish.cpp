@@ -101,7 +101,7 @@ const LanguageTexts& Texts::Spanish() {
       .PausaSi = "SÍ",
       .PausaNo = "NO",
       // Controls and layout choice
-      .ComandiAzioni = {"Arriba", "Abajo", "Izquierda", "Derecha", "Disparar", "Acción"},
+      .ComandiAzioni = {"Arriba", "Abajo", "Izquierda", "Derecha", "Disparar", "Acción", "Cambiar arma", "Bomba EMP"},
       .LayoutOneStick = "Un joystick\ny botón de disparo",
       .LayoutTwoSticks = "Dos joysticks",
       // the main menu
