@@ -54,13 +54,26 @@ void limit(std::vector<float>& buf, double ceiling, double sr, bool loop) {
     const double a = std::fabs(buf[i]);
     if (a > ceiling) need[i] = ceiling / a;
   }
+  if (std::all_of(need.begin(), need.end(), [](double v) { return v >= 1.0; })) return;
+  // How far each sample is from the next one over the ceiling (counting round a loop): most of a
+  // sound is nowhere near a peak, and there the look-ahead asks for nothing.
+  std::vector<size_t> toPeak(n, n);
+  for (int lap = 0; lap < 2; ++lap)
+    for (size_t i = n; i-- > 0;) {
+      if (need[i] < 1.0)
+        toPeak[i] = 0;
+      else if (i + 1 < n)
+        toPeak[i] = std::min(toPeak[i], toPeak[i + 1] == n ? n : toPeak[i + 1] + 1);
+      else if (loop && toPeak[0] < n)
+        toPeak[i] = std::min(toPeak[i], toPeak[0] + 1);
+    }
   const double release = 1.0 - std::exp(-1.0 / (0.06 * sr));
   std::vector<double> gain(n, 1.0);
   double g = 1.0;
   for (int lap = loop ? 0 : 1; lap < 2; ++lap) {
     for (size_t i = 0; i < n; ++i) {
       double want = 1.0;
-      for (size_t k = 0; k <= ahead; ++k) {
+      for (size_t k = toPeak[i]; k <= ahead; ++k) {
         size_t j = i + k;
         if (j >= n) {
           if (!loop) break;
@@ -215,7 +228,9 @@ std::vector<float> SoundGenerator::render(const Json& sound,
     const std::vector<float> dry = out;
     double g = 1.0;
     for (int pass = 0; pass < 8; ++pass) {
-      g *= std::pow(10.0, (target - Loudness::integrated(out, sr)) / 20.0);
+      const double miss = target - Loudness::integrated(out, sr);
+      if (pass > 0 && std::fabs(miss) < 1e-4) break;  // on target: more passes change nothing
+      g *= std::pow(10.0, miss / 20.0);
       out = dry;
       for (auto& s : out) s = static_cast<float>(s * g);
       limit(out, kMaxPeak, sr, loop);

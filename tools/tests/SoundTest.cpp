@@ -6,6 +6,7 @@
 #include "Automation.h"
 #include "Envelope.h"
 #include "FileUtil.h"
+#include "Loudness.h"
 #include "RecipeError.h"
 #include "Sequencer.h"
 #include "SoundGenerator.h"
@@ -134,6 +135,29 @@ TEST(SoundGenerator, LoopsWrapWithoutAClick) {
   double startEnergy = 0.0;
   for (size_t i = 4410; i < 13230; ++i) startEnergy += std::fabs(e[i]);  // 0.1 .. 0.3 s
   EXPECT_GT(startEnergy, 100.0);
+}
+
+TEST(SoundGenerator, ALoudnessTargetIsMetAndLimitedPeaksNeverClipEvenAcrossALoopsSeam) {
+  struct Case {
+    const char* what;
+    const char* recipe;
+  } cases[] = {
+      {"quiet, no limiting", R"({"name": "q", "duration": 0.6, "loudness": -30,
+        "layers": [{"wave": "sine", "freq": 500}]})"},
+      {"a loud click the limiter holds", R"({"name": "c", "duration": 0.6, "loudness": -9,
+        "layers": [{"wave": "sine", "freq": 300}, {"wave": "noise", "start": 0.3,
+                    "length": 0.004, "gain": 4}]})"},
+      {"the click right at a loop's seam", R"({"name": "l", "duration": 0.6, "loop": true,
+        "loudness": -9, "layers": [{"wave": "sine", "freq": 300}, {"wave": "noise",
+                    "start": 0.598, "length": 0.004, "gain": 4}]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = SoundGenerator::render(Json::parse(c.recipe), {}, 44100);
+    EXPECT_NEAR(Loudness::integrated(s, 44100), Json::parse(c.recipe)["loudness"].get<double>(),
+                0.05);
+    EXPECT_LE(peakOf(s), 0.98 + 1e-6);
+  }
 }
 
 TEST(SoundGenerator, SequencesUseSharedInstruments) {
