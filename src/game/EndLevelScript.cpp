@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "arena/AnimatorCoinRicompensa.hpp"
+#include "arena/ArenaScript.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -267,6 +268,10 @@ void EndLevelScript::CaricaProssimoLivello() {
 
 void EndLevelScript::ProssimaArena() {
   // The arena's waves know the next arena; a scene without them has nowhere to go.
+  if (ArenaScript* arena = FindObjectOfType<ArenaScript>()) {
+    arena->ProssimaArena();
+    return;
+  }
   Log::WarnOnce("end-level-arena", "object \"", gameObject().Path(),
                 "\": no arena waves in this scene lead to a next arena");
 }

@@ -1,10 +1,14 @@
 #include "game/GameComponents.hpp"
 
+#include "arena/Ads_Ric_Anim.hpp"
 #include "arena/Aiuto_Arena.hpp"
 #include "arena/AnimatorCoinRicompensa.hpp"
+#include "arena/ArenaScript.hpp"
 #include "arena/Armadietto.hpp"
 #include "arena/Baule.hpp"
 #include "arena/Baule_Ricompensa_Script.hpp"
+#include "arena/PoinShoop_Arena.hpp"
+#include "arena/RandomizzaOggettiArena.hpp"
 #include "arena/RotateRicompensaBackground.hpp"
 #include "audio/SoundManager.hpp"
 #include "bosses/FinalBoss_Player.hpp"
@@ -277,6 +281,11 @@ void RegisterGameComponents() {
   r.Add<Armadietto>("Armadietto");
   r.Add<Baule_Ricompensa_Script>("Baule_Ricompensa_Script");
   r.Add<RotateRicompensaBackground>("RotateRicompensaBackground");
+  // The arena's waves, its help panel and its shop stand.
+  r.Add<ArenaScript>("ArenaScript");
+  r.Add<Ads_Ric_Anim>("Ads_Ric_Anim");
+  r.Add<PoinShoop_Arena>("PoinShoop_Arena");
+  r.Add<RandomizzaOggettiArena>("RandomizzaOggettiArena");
 }
 
 }  // namespace hb

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "arena/ArenaScript.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/ComponentInfo.hpp"
@@ -60,10 +61,11 @@ void WeaponTrigger::OnTriggerEnter(Collider2D& other) {
   const GameObject& o = other.gameObject();
   if (o.CompareTag(Tags::Player)) Take();
   if (o.CompareTag(Tags::Coll_Melma) || o.CompareTag(Tags::DestroyWeapon)) {
-    // The arena's clean-up zone would also tell the arena that its reward went; there is no
-    // arena script to tell yet.
     gone_ = true;
     Destroy(&gameObject());
+    // A reward swept off the floor by the arena's clean-up zone is dropped again elsewhere.
+    if (o.CompareTag(Tags::DestroyWeapon))
+      if (ArenaScript* arena = FindObjectOfType<ArenaScript>()) arena->RicompesaB = true;
   }
 }
 

@@ -25,7 +25,7 @@ struct Layers {
     std::string_view name;
   };
   /// Every layer our templates use, as docs/layers.md lists them.
-  static constexpr std::array<Named, 7> kNamed = {{
+  static constexpr std::array<Named, 8> kNamed = {{
       {Default, "Default"},
       {PlayerShots, "PlayerShots"},
       {EnemyShots, "EnemyShots"},
@@ -33,6 +33,7 @@ struct Layers {
       {PlayerHitBox, "PlayerHitBox"},
       {Enemies, "Enemies"},
       {EnemyRockets, "EnemyRockets"},
+      {Layer14, "Layer14"},
   }};
 
   /// The pairs of layers that never collide, triggers included.

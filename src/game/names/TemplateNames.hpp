@@ -102,6 +102,28 @@ struct TemplateNames {
   static constexpr std::string_view RicompensaScudo =
       "RicompensaScudo";  ///< a reward of shield points, the game still until it is answered
 
+  // The arena's waves, help panel and shop stand.
+  static constexpr std::string_view AdsRicompensa =
+      "ADS_Ricompensa";  ///< the help panel offered after a death in an arena
+  static constexpr std::string_view Fadestart =
+      "Fadestart";  ///< the flash over the screen when an arena's finale begins
+  static constexpr std::string_view ArenaObjects1 =
+      "Arena/_Arena_OggettiScena";  ///< the object set arena 1 places at each preparation
+  static constexpr std::string_view ArenaObjects2 =
+      "Arena/_Arena2_OggettiScena";  ///< arena 2's object set
+  static constexpr std::string_view ArenaObjects3 =
+      "Arena/_Arena3_OggettiScena";  ///< arena 3's object set
+  static constexpr std::string_view ArenaObjects4 =
+      "Arena/_Arena4_OggettiScena";  ///< arena 4's object set
+  static constexpr std::string_view ArenaObjects5 =
+      "Arena/_ArenaOggettiScena5";  ///< arena 5's object set
+  static constexpr std::string_view TeleportBigZombie =
+      "TeleportBig_Zombie";  ///< arena 1's finale: the giant zombie beamed in
+  static constexpr std::string_view TeleportBossTurret =
+      "Arena/Teleport_Boss_Turret";  ///< arena 4's finale: the turret boss beamed in
+  static constexpr std::string_view TeleportBossPig =
+      "Arena/Teleportboss_Pig";  ///< arena 5's finale: the pig boss beamed in
+
   /// The player's projectile of a template number: "Bullet/N".
   static std::string PlayerShot(int n);
   // The companion drone.
