@@ -14,7 +14,8 @@ import tempfile
 
 GENERATOR_FOLDERS = ["tools/templates", "tools/maps"]
 # Modules the generators import; they write nothing of their own.
-LIBRARIES = {"tools/maps/mapgen.py", "tools/templates/templatefiles.py"}
+LIBRARIES = {"tools/maps/mapgen.py", "tools/maps/arena_layouts.py",
+             "tools/templates/templatefiles.py"}
 
 
 def tracked_files(root):

@@ -13,6 +13,17 @@ Steps:
   ("key", name, frames)  hold a key for some frames ("Space" is the action button)
   ("wait", frames)       do nothing for some frames
   ("scene", name)        wait (at most 10 s) until the named scene runs
+  ("until", name, frames)
+                         wait until an object of that name stands at the scene's root (probed
+                         every 2 s, at most `frames`)
+  ("fight", frames, c, r)
+                         hold the ground near cell (c, r) for that many frames: every half
+                         second step away from the enemies closing in (to the open floor cell,
+                         of the eight around, that keeps them farthest), else pick up a heart
+                         lying near, else walk back toward (c, r); the fire trigger stays as it is
+  ("close_stands",)      if a shop stand's weapon offer stands in the floor (an arena's stand
+                         puts one up two times in five, and the waves wait while it stands), walk
+                         to it, open it with the action button and close it
   ("press_until", key, path, component, field, value, frames)
                          press a key (for 2 frames) at the first moment within `frames` after
                          which the object at `path` has that field value (a timing game solved)
@@ -78,6 +89,80 @@ class Run:
         o = next((o for o in d["objects"] if o["path"] == path), None)
         return None if o is None else o["components"].get(component, {}).get(name)
 
+    def roots(self, frames, name):
+        """Where the objects of that name at the scene's root stand after `frames` frames."""
+        self.probe(frames)
+        d = self.dumps[(self.text(), frames)]
+        return [(o["position"][0], -o["position"][1]) for o in d["objects"]
+                if o["name"] == name and "/" not in o["path"]]
+
+    def fight(self, frames, c, r, floor):
+        period = 30
+        home = (c + 0.5, r + 0.5)
+        step_len = SPEED * period / 60
+        end = self.frame + frames
+        while self.frame < end:
+            me, foes, hearts = self.enemies(self.frame)
+            if me is None:
+                break
+            near = [f for f in foes if math.hypot(f[0] - me[0], f[1] - me[1]) < 5.5]
+            best, target = None, None
+            if not near and hearts:
+                h = min(hearts, key=lambda h: math.hypot(h[0] - me[0], h[1] - me[1]))
+                if math.hypot(h[0] - me[0], h[1] - me[1]) < 7:
+                    target = h
+            if not near and target is None and math.hypot(home[0] - me[0], home[1] - me[1]) > 1.5:
+                target = home
+            for dx, dy in [(1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (1, -1), (-1, 1), (-1, -1)]:
+                n = math.hypot(dx, dy)
+                to = (me[0] + dx / n * step_len, me[1] + dy / n * step_len)
+                if not all((int(me[0] + (to[0] - me[0]) * t + ox), int(me[1] + (to[1] - me[1]) * t + oy)) in floor
+                           for t in (0.5, 1.0) for ox in (-0.4, 0.4) for oy in (-0.4, 0.4)):
+                    continue
+                if near:
+                    score = min(math.hypot(f[0] - to[0], f[1] - to[1]) for f in near) + \
+                        0.3 * sum(min(math.hypot(f[0] - to[0], f[1] - to[1]), 8) for f in foes) / max(1, len(foes)) - \
+                        0.05 * math.hypot(home[0] - to[0], home[1] - to[1])
+                elif target is not None:
+                    score = -math.hypot(target[0] - to[0], target[1] - to[1])
+                else:
+                    score = None
+                if score is not None and (best is None or score > best[0]):
+                    best = (score, dx, dy)
+            if best is None:
+                self.frame += period
+                continue
+            _, dx, dy = best
+            keys = ([KEYS[(dx, 0)][0]] if dx else []) + ([KEYS[(0, dy)][0]] if dy else [])
+            for k in keys:
+                self.lines.append((self.frame, f"key down {k}"))
+                self.lines.append((self.frame + period - 1, f"key up {k}"))
+            self.frame += period
+        pos, health, _ = self.probe(self.frame)
+        print(f"frame {self.frame}: fought at ({pos[0]:.2f}, {pos[1]:.2f}), health {health}")
+        if health is not None and health <= 0:
+            raise SystemExit("the player died in the fight")
+
+    def enemies(self, frames):
+        """The player's cell position and the positions of the living enemies after `frames`."""
+        self.probe(frames)
+        d = self.dumps[(self.text(), frames)]
+        foes, hearts, me = [], [], None
+        for o in d["objects"]:
+            if "/" in o["path"]:
+                continue
+            at = (o["position"][0], -o["position"][1])
+            comps = o["components"]
+            if "Ai_Zombie" in comps or "Enemy_Ai_WitchPath" in comps:
+                life = comps.get("Ai_Zombie", comps.get("Enemy_Ai_WitchPath", {}))
+                if life.get("Vivo", True):
+                    foes.append(at)
+            elif o["name"] in ("Cuore", "Heart"):
+                hearts.append(at)
+            elif o["name"] == "Player":
+                me = at
+        return me, foes, hearts
+
     def go(self, c, r, near):
         target = (c + 0.5, r + 0.5)
         stuck = 0
@@ -114,6 +199,22 @@ class Run:
         raise SystemExit(f"could not reach cell {(c, r)}; at {pos} (frame {self.frame})")
 
 
+def walkable(scene):
+    """The cells of the scene's map a player can stand in: floor without a wall or decor."""
+    path = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes", scene + ".tmj")
+    if not os.path.exists(path):
+        return set()
+    m = json.load(open(path))
+    layers = {lay["name"]: lay.get("data") for lay in m["layers"]}
+    w = m["width"]
+    cells = set()
+    for i, g in enumerate(layers.get("Floor") or []):
+        if g and not (layers.get("Walls") or [0] * len(layers["Floor"]))[i] and \
+                not (layers.get("Decor") or [0] * len(layers["Floor"]))[i]:
+            cells.add((i % w, i // w))
+    return cells
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("plan")
@@ -125,6 +226,7 @@ def main():
     exec(open(a.plan).read(), plan)
     work = tempfile.mkdtemp(prefix="hb-walk-")
     run = Run(os.path.abspath(a.game), plan["START"], work)
+    floor = walkable(plan["START"])
     try:
         for step in plan["PLAN"]:
             kind = step[0]
@@ -158,6 +260,26 @@ def main():
                                      f"{comp}.{name} to {value}")
             elif kind == "wait":
                 run.frame += step[1]
+            elif kind == "until":
+                for _ in range(0, step[2], 120):
+                    if run.roots(run.frame, step[1]):
+                        break
+                    run.frame += 120
+                else:
+                    raise SystemExit(f"no {step[1]} within {step[2]} frames (frame {run.frame})")
+                print(f"frame {run.frame}: {step[1]} is there")
+            elif kind == "fight":
+                run.fight(step[1], step[2], step[3], floor)
+            elif kind == "close_stands":
+                for x, y in run.roots(run.frame, "WeaponShopStand"):
+                    # Stand on the offer's case, open it, and close it with its corner button.
+                    run.go(int(x), int(y), a.near)
+                    run.lines += [(run.frame, "key down Space"), (run.frame + 3, "key up Space")]
+                    run.frame += 30
+                    run.lines += [(run.frame, "touch down 9 1365 305"),
+                                  (run.frame + 3, "touch up 9")]
+                    run.frame += 10
+                    print(f"frame {run.frame}: closed the stand's offer at ({x:.1f}, {y:.1f})")
             elif kind == "scene":
                 for _ in range(60):
                     run.frame += 10
@@ -177,6 +299,11 @@ def main():
         with open(a.out, "w") as f:
             f.write(run.text(header))
         print(f"wrote {a.out}: {frames} frames, ends in {scene} with health {health}")
+    except SystemExit:
+        # What was made so far, to replay and look at.
+        with open(a.out + ".partial", "w") as f:
+            f.write(run.text())
+        raise
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
