@@ -187,9 +187,9 @@ def help_panel():
                  heart, weapon, close, reward_heart, reward_weapon,
                  # Weapon 20 is every player's: the generator's button never shows, one of the
                  # two video badges does.
-                 image("Generator", "hud_trophy", (90, 90), (-420, 210)),
-                 image("VideoA", "endlevel_video", (70, 70), (-430, 210), active=False),
-                 image("VideoB", "endlevel_video", (70, 70), (430, 210), active=False),
+                 image("Generator", "hud_trophy", (90, 90), (-455, 275)),
+                 image("VideoA", "endlevel_video", (64, 64), (-455, 275), active=False),
+                 image("VideoB", "endlevel_video", (64, 64), (455, 275), active=False),
              ]}
     p = "@Panel/"
     return {
@@ -288,10 +288,10 @@ def help_anim():
     return {"parameters": {"on": "bool", "dex": "bool"},
             "clips": {
                 "hidden": {"length": 0.1, "loop": False, "curves": scale_keys([[0, 0]]),
-                           "events": [{"time": 0, "function": "AttivaButtonP"}]},
+                           "events": [{"time": 0.05, "function": "AttivaButtonP"}]},
                 "open": {"length": 0.35, "loop": False,
                          "curves": scale_keys([[0, 0], [0.25, 1.08], [0.35, 1]]),
-                         "events": [{"time": 0, "function": "DisattivaBPremio"}]},
+                         "events": [{"time": 0.02, "function": "DisattivaBPremio"}]},
                 "shown": {"length": 0.1, "loop": True, "curves": scale_keys([[0, 1]])},
                 "close": {"length": 0.25, "loop": False, "curves": scale_keys([[0, 1], [0.25, 0]])},
                 "leave": {"length": 0.3, "loop": False, "curves": scale_keys([[0, 1], [0.3, 0]]),

@@ -5,6 +5,7 @@
 TITLE = "Arena1: the cargo ring's wave from the south side, to the arena end screen"
 START = "Arena1"
 ENDS_IN = "Arena1"
+ENDS_WITH = "EndLevel_Arena"
 PLAN = [
     ("wait", 5), ("tap", 760, 560),  # one joystick and the fire button
     ("wait", 200),                   # the shop stand comes after 3 s

@@ -4,6 +4,7 @@
 TITLE = "Arena2: the crossing's wave from its south arm, to the arena end screen"
 START = "Arena2"
 ENDS_IN = "Arena2"
+ENDS_WITH = "EndLevel_Arena"
 PLAN = [
     ("wait", 5), ("tap", 760, 560),  # one joystick and the fire button
     ("wait", 200),                   # the shop stand comes after 3 s

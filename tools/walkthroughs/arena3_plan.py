@@ -4,6 +4,7 @@
 TITLE = "Arena3: the twin halls' wave from the west hall, to the arena end screen"
 START = "Arena3"
 ENDS_IN = "Arena3"
+ENDS_WITH = "EndLevel_Arena"
 PLAN = [
     ("wait", 5), ("tap", 760, 560),  # one joystick and the fire button
     ("wait", 200),                   # the shop stand comes after 3 s

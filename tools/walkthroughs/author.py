@@ -29,7 +29,8 @@ Steps:
                          which the object at `path` has that field value (a timing game solved)
 
 Usage: author.py PLAN.py OUT.input [--game build/hullbreach]
-PLAN.py defines START (the scene), PLAN (the steps) and ENDS_IN (the scene at the end).
+PLAN.py defines START (the scene), PLAN (the steps) and ENDS_IN (the scene at the end), and
+may define ENDS_WITH (an object that must stand at the scene's root at the end).
 """
 import argparse
 import json
@@ -296,6 +297,8 @@ def main():
             raise SystemExit(f"the run ends in {scene} with health {health}")
         header = [f"# {plan.get('TITLE', 'walkthrough')}", f"# scene {plan['START']}",
                   f"# frames {frames}", f"# ends-in {plan['ENDS_IN']}"]
+        if plan.get("ENDS_WITH"):
+            header.append(f"# ends-with {plan['ENDS_WITH']}")
         with open(a.out, "w") as f:
             f.write(run.text(header))
         print(f"wrote {a.out}: {frames} frames, ends in {scene} with health {health}")
