@@ -151,8 +151,9 @@ def arena3():
     return L
 
 
-root = output_root(__doc__)
-for make in (arena1, arena2, arena3):
-    L = make()
-    L.write(os.path.join(root, "assets", "scenes", f"{L.name}.tmj"))
-    print(f"wrote assets/scenes/{L.name}.tmj ({len(L.objects)} objects)")
+if __name__ == "__main__":
+    root = output_root(__doc__)
+    for make in (arena1, arena2, arena3):
+        L = make()
+        L.write(os.path.join(root, "assets", "scenes", f"{L.name}.tmj"))
+        print(f"wrote assets/scenes/{L.name}.tmj ({len(L.objects)} objects)")
