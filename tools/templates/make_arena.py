@@ -79,10 +79,12 @@ def waves():
     prep = label("Prep", (300, 80), (0, -300), 64, "#ffffd36b", value="10.0", anchor=top,
                  active=False)
     prep["children"] = [label("Caption", (560, 56), (0, 70), 40, "#ffd8f4ff")]
+    # Each counter with its icon, shown and hidden with it.
     count = label("Count", (120, 60), (-100, -170), 44, value="0", anchor=top, active=False)
+    count["children"] = [image("Icon", "endlevel_kills", (56, 56), (-80, 0))]
     wave = label("Wave", (120, 60), (140, -170), 44, "#ff6ef6ff", value="1", anchor=top)
-    icons = [image("KillsIcon", "endlevel_kills", (56, 56), (-170, -170), anchor=top),
-             image("WaveIcon", "menu_tape", (56, 56), (70, -170), anchor=top)]
+    wave["children"] = [image("Icon", "menu_tape", (56, 56), (-80, 0))]
+    icons = []
     countdown = {"name": "Countdown", "active": False,
                  "components": {"RectTransform": rect((240, 300), (0, 120))},
                  "children": [image("Digit", "arena_count_blank", (200, 260))]}
