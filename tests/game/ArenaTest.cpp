@@ -5,6 +5,8 @@
 
 #include "arena/Aiuto_Arena.hpp"
 #include "arena/ArenaScript.hpp"
+#include "arena/PoinShoop_Arena.hpp"
+#include "arena/RandomizzaOggettiArena.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -118,7 +120,7 @@ TEST(ArenaWavesTest, ADeathResetsTheWaveOnceAndLeavesOneRecount) {
   a.player->Health = 0;
   a.map.Run(0.5);
   const int kills = a.gm->EnemyConteggio;  // with what the death's blast swept away
-  a.gm->NemicoUcciso();  // a kill while he lies dead
+  a.gm->NemicoUcciso();                    // a kill while he lies dead
   a.map.Run(0.5);
   EXPECT_EQ(a.gm->EnemyConteggio, kills + 1);
   EXPECT_FALSE(a.waves->Attivo);
@@ -127,8 +129,17 @@ TEST(ArenaWavesTest, ADeathResetsTheWaveOnceAndLeavesOneRecount) {
   EXPECT_EQ(a.waves->Count, 0);
   EXPECT_TRUE(a.waves->AttivaRico) << "the help panel is to be offered";
   a.player->Health = 1000;
-  // Recount comes 20-29 s after the death, then the 4 s preparation.
-  ASSERT_TRUE(a.RunUntil([&] { return a.waves->Attivo; }, 40));
+  // Dying again while the preparation counts down starts it over with the death's own Recount.
+  ASSERT_TRUE(a.RunUntil([&] { return !a.waves->StopTimer; }, 40));
+  a.map.Run(1.0);
+  a.player->Health = 0;
+  a.map.Run(0.2);
+  a.player->Health = 1000;
+  EXPECT_TRUE(a.waves->StopTimer);
+  EXPECT_EQ(a.waves->TimerPreparazione, a.waves->TempoP);
+  int frames = 0;
+  ASSERT_TRUE(a.RunUntil([&] { return ++frames, a.waves->Attivo; }, 40));
+  EXPECT_GE(frames, 20 * 60) << "the wave waits for the new Recount (20-29 s) and its countdown";
   EXPECT_EQ(a.waves->Count, 0) << "the kill made while he lay dead is no kill of this wave";
   a.map.Run(35);
   EXPECT_TRUE(a.waves->Attivo);
@@ -196,6 +207,47 @@ TEST_F(ArenaHelpTest, RewardsHeartsUpToTenAndTheWeaponInHand) {
     EXPECT_EQ(gm->SecondaArma, 8) << draw;
     EXPECT_EQ(help->ExitInt, handed + 1) << draw;
   }
+}
+
+class ArenaStandTest : public test::GameFixture {};
+
+// The stand's spot puts its offer up on draws 0 and 1 of five, at one of its places; the object
+// set's picker places one object at one of its points each time it is raised.
+TEST_F(ArenaStandTest, TheSpotSellsTwoTimesInFiveAndThePickerPlacesOneAtATime) {
+  Build();
+  Template("Offer");
+  Template("Pickup");
+  GameObject* left = scene->CreateObject("Left");
+  left->transform().SetPosition({-2, 0, 0});
+  GameObject* right = scene->CreateObject("Right");
+  right->transform().SetPosition({2, 0, 0});
+  int sold = 0;
+  for (int i = 0; i < 60; ++i) {
+    auto* spot = scene->CreateObject("Spot")->AddComponent<PoinShoop_Arena>();
+    spot->Weapon = {"Offer"};
+    spot->PositionWeapons = {left, right};
+    const int before = Count("Offer");
+    Step();
+    const bool placed = Count("Offer") == before + 1;
+    EXPECT_EQ(placed, spot->Randoms <= 1) << "draw " << spot->Randoms;
+    EXPECT_TRUE(spot->Randoms >= 0 && spot->Randoms <= 4);
+    sold += placed;
+  }
+  EXPECT_GT(sold, 0);
+  EXPECT_LT(sold, 60);
+  for (GameObject* o : scene->RootObjects())
+    if (o->Name() == "Offer") {
+      EXPECT_EQ(std::fabs(o->transform().Position().x), 2.0f);
+    }
+
+  auto* picker = scene->CreateObject("Set")->AddComponent<RandomizzaOggettiArena>();
+  picker->OggettodaSpawnare = {{"Pickup"}};
+  picker->PointSpawn = {left, right};
+  Step(3);
+  EXPECT_EQ(Count("Pickup"), 1) << "one, however many frames";
+  picker->Spawna = true;
+  Step();
+  EXPECT_EQ(Count("Pickup"), 2);
 }
 
 class ArenaDropTest : public test::GameFixture {};
