@@ -269,6 +269,8 @@ void EndLevelScript::CaricaProssimoLivello() {
 void EndLevelScript::ProssimaArena() {
   // The arena's waves know the next arena; a scene without them has nowhere to go.
   if (ArenaScript* arena = FindObjectOfType<ArenaScript>()) {
+    // The coins the screen paid into the purse go with the player, as they do after a floor.
+    if (UI_script* hud = UI.Get()) hud->SavedCoin();
     arena->ProssimaArena();
     return;
   }

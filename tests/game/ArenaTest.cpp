@@ -17,6 +17,7 @@
 #include "player/PlayerMove.hpp"
 #include "support/GameFixture.hpp"
 #include "support/MapRun.hpp"
+#include "ui/UI_script.hpp"
 
 namespace hb {
 namespace ArenaTest {
@@ -97,7 +98,13 @@ TEST(ArenaWavesTest, TwoWavesOfHordesReleasedByKillsThenTheFinaleAndTheEndScreen
   EXPECT_FALSE(a.waves->Attivo);
   auto* screen = a.map.scene().FindObjectOfType<EndLevelScript>();
   ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(a.RunUntil([&] { return screen->Finished(); }, 10));
+  auto* hud = a.map.scene().FindObjectOfType<UI_script>();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_GT(hud->NumberCoin, 0) << "the count paid the kills into the purse";
   screen->ProssimaArena();
+  EXPECT_EQ(a.map.engine.store().GetInt("NumberCoin"), hud->NumberCoin)
+      << "the purse goes on to the next arena";
   EXPECT_EQ(a.map.engine.scenes().BusyWith(), "Arena3") << "arena 2 leads to arena 3";
 }
 
