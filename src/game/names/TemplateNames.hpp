@@ -117,8 +117,6 @@ struct TemplateNames {
       "Arena/_Arena4_OggettiScena";  ///< arena 4's object set
   static constexpr std::string_view ArenaObjects5 =
       "Arena/_ArenaOggettiScena5";  ///< arena 5's object set
-  static constexpr std::string_view TeleportBigZombie =
-      "TeleportBig_Zombie";  ///< arena 1's finale: the giant zombie beamed in
   static constexpr std::string_view TeleportBossTurret =
       "Arena/Teleport_Boss_Turret";  ///< arena 4's finale: the turret boss beamed in
   static constexpr std::string_view TeleportBossPig =
