@@ -62,7 +62,15 @@ def clean_up(L):
         L.obj("Arena/CleanUpZone", c0 + (w - 1) / 2, r0 + (h - 1) / 2, w=w, h=h)
 
 
-def arena(n, L, start, title, spawns, enemies, shop, boss_point, waves_props):
+def kiosks(L, cells):
+    """The gun shop's and the power-up shop's kiosks, each on the floor row under a wall's face
+    (docs/shops.md): cells (column, face row)."""
+    (gc, gr), (pc, pr) = cells
+    L.obj("shops/GunShopTerminal", gc, gr + 1.4, "GunShop")
+    L.obj("shops/PowerUpTerminal", pc, pr + 1.4, "PowerUpShop")
+
+
+def arena(n, L, start, title, spawns, enemies, shop, boss_point, waves_props, reset=None):
     player = L.systems(start, 0, "", title, ((0, 0, 0), (0, 0, 0)))
     gm = next(o for o in L.objects if o["type"] == "GameManager")
     gm["properties"] = [p for p in gm["properties"] if not p["name"].startswith("GameManager.Se")
@@ -75,7 +83,7 @@ def arena(n, L, start, title, spawns, enemies, shop, boss_point, waves_props):
     points = [L.obj("", c, r, f"Spawn{i}") for i, (c, r) in enumerate(spawns)]
     stand = L.obj("", *shop, "ShopPoint")
     boss = L.obj("", *boss_point, "FinalBossPoint")
-    reset = L.obj("", *start, "ResetPointPlayer")
+    reset = L.obj("", *(reset or start), "ResetPointPlayer")
     props = {"ArenaScript.NumeroArena": n,
              "ArenaScript.PointarenaShop": Ref(stand),
              "ArenaScript.FinalBossPoint": Ref(boss),
@@ -105,8 +113,11 @@ def arena1():
                        (17, 3, "pipes"), (19, 3, "pipes")]:
         L.put(kind, c, r)
     spawns = [(4, 4), (31, 4), (3, 13), (32, 13), (10, 3), (25, 3)]
-    arena(1, L, (18, 21), "Arena 1", spawns, ["Arena/Zombie1L", "Arena/Zombie2L", "Arena/Zombie3L"], (23, 20),
-          (18, 6), {"ArenaScript.temporespaw": 12.0})
+    kiosks(L, [(15, 16), (20, 16)])  # under the block's south face
+    # The giant lands at the west end of the south band and the player is put at its east end:
+    # a straight open way between them, clear of the block that a body its size would catch on.
+    arena(1, L, (18, 21), "Arena 1", spawns, ["Arena/Zombie1L", "Arena/Zombie2L", "Arena/Zombie3L"],
+          (23, 20), (5, 20), {"ArenaScript.temporespaw": 12.0}, reset=(30, 20))
     return L
 
 
@@ -124,6 +135,7 @@ def arena2():
                        (24, 3, "console"), (15, 25, "debris"), (24, 24, "debris")]:
         L.put(kind, c, r)
     spawns = [(3, 12), (36, 15), (18, 3), (21, 3), (3, 15), (36, 12)]
+    kiosks(L, [(10, 10), (29, 10)])  # under the east and west arms' north faces
     arena(2, L, (20, 22), "Arena 2", spawns, ["Arena/Zombie1L", "Arena/Zombie3L", "Arena/Zombie2L"], (23, 19),
           (20, 13), {"ArenaScript.temporespaw": 12.0})
     return L
@@ -145,6 +157,7 @@ def arena3():
                        (25, 3, "pipes_v"), (16, 3, "pipes_v")]:
         L.put(kind, c, r)
     spawns = [(37, 4), (37, 18), (30, 4), (30, 18), (38, 11), (26, 11)]
+    kiosks(L, [(11, 2), (14, 2)])  # under the west hall's north face
     arena(3, L, (6, 11), "Arena 3", spawns,
           ["Arena/Zombie1L", "Arena/Zombie2L", "Arena/Zombie3L", "Arena/Zombie1L"], (11, 14), (31, 11),
           {"ArenaScript.temporespaw": 10.0})

@@ -11,7 +11,7 @@ PLAN = [
     ("close_stands",),
     ("go", 20, 21), ("fire", True),
     ("until", "Zombie1L", 3000),     # the wave begins
-    ("fight", 2400, 20, 21),
+    ("fight", 7200, 20, 21, "EndLevel_Arena"),  # the wave and the finale
     ("until", "EndLevel_Arena", 3000),
     ("wait", 60),
 ]

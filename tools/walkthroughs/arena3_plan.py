@@ -11,7 +11,7 @@ PLAN = [
     ("close_stands",),
     ("go", 6, 11), ("fire", True),
     ("until", "Zombie1L", 3000),     # the wave begins
-    ("fight", 4800, 6, 11),
+    ("fight", 7200, 6, 11, "EndLevel_Arena"),  # the wave and the finale
     ("until", "EndLevel_Arena", 3000),
     ("wait", 60),
 ]

@@ -16,8 +16,9 @@ Steps:
   ("until", name, frames)
                          wait until an object of that name stands at the scene's root (probed
                          every 2 s, at most `frames`)
-  ("fight", frames, c, r)
-                         hold the ground near cell (c, r) for that many frames: every half
+  ("fight", frames, c, r[, name])
+                         hold the ground near cell (c, r) for that many frames (or until an
+                         object of that name stands at the scene's root): every half
                          second step away from the enemies closing in (to the open floor cell,
                          of the eight around, that keeps them farthest), else pick up a heart
                          lying near, else walk back toward (c, r); the fire trigger stays as it is
@@ -97,17 +98,27 @@ class Run:
         return [(o["position"][0], -o["position"][1]) for o in d["objects"]
                 if o["name"] == name and "/" not in o["path"]]
 
-    def fight(self, frames, c, r, floor):
+    def fight(self, frames, c, r, floor, until=None):
         period = 30
         home = (c + 0.5, r + 0.5)
         step_len = SPEED * period / 60
         end = self.frame + frames
         while self.frame < end:
+            if until and self.roots(self.frame, until):
+                break
             me, foes, hearts = self.enemies(self.frame)
             if me is None:
                 break
             near = [f for f in foes if math.hypot(f[0] - me[0], f[1] - me[1]) < 5.5]
             best, target = None, None
+            if self.boss and len(foes) == 1:
+                # A boss alone: stay within aim assist's reach (6 units) and out of its fists,
+                # on open floor rather than in a corner.
+                best = self.keep_distance(me, self.boss, step_len, floor)
+                near = []
+                if best is None:
+                    self.frame += period
+                    continue
             if not near and hearts:
                 h = min(hearts, key=lambda h: math.hypot(h[0] - me[0], h[1] - me[1]))
                 if math.hypot(h[0] - me[0], h[1] - me[1]) < 7:
@@ -134,6 +145,9 @@ class Run:
                 self.frame += period
                 continue
             _, dx, dy = best
+            if not dx and not dy:
+                self.frame += period
+                continue
             keys = ([KEYS[(dx, 0)][0]] if dx else []) + ([KEYS[(0, dy)][0]] if dy else [])
             for k in keys:
                 self.lines.append((self.frame, f"key down {k}"))
@@ -144,20 +158,45 @@ class Run:
         if health is not None and health <= 0:
             raise SystemExit("the player died in the fight")
 
+    def keep_distance(self, me, boss, step_len, floor, want=4.5):
+        """The step (or none) that keeps the player `want` units from the boss, in the open."""
+        def walkable(to):
+            return all((int(me[0] + (to[0] - me[0]) * t + ox), int(me[1] + (to[1] - me[1]) * t + oy))
+                       in floor for t in (0.5, 1.0) for ox in (-0.4, 0.4) for oy in (-0.4, 0.4))
+
+        best = None
+        for dx, dy in [(0, 0), (1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (1, -1), (-1, 1), (-1, -1)]:
+            n = math.hypot(dx, dy) or 1
+            to = (me[0] + dx / n * step_len, me[1] + dy / n * step_len)
+            if (dx or dy) and not walkable(to):
+                continue
+            d = math.hypot(boss[0] - to[0], boss[1] - to[1])
+            room = sum((int(to[0]) + i, int(to[1]) + j) in floor
+                       for i in range(-2, 3) for j in range(-2, 3))
+            score = -abs(d - want) + 0.06 * room
+            if best is None or score > best[0]:
+                best = (score, dx, dy)
+        return best
+
     def enemies(self, frames):
         """The player's cell position and the positions of the living enemies after `frames`."""
         self.probe(frames)
         d = self.dumps[(self.text(), frames)]
         foes, hearts, me = [], [], None
+        self.boss = None
         for o in d["objects"]:
             if "/" in o["path"]:
                 continue
             at = (o["position"][0], -o["position"][1])
             comps = o["components"]
-            if "Ai_Zombie" in comps or "Enemy_Ai_WitchPath" in comps:
-                life = comps.get("Ai_Zombie", comps.get("Enemy_Ai_WitchPath", {}))
+            brain = next((k for k in ("Ai_Zombie", "Enemy_Ai_WitchPath", "New_BigZomby")
+                          if k in comps), None)
+            if brain:
+                life = comps[brain]
                 if life.get("Vivo", True):
                     foes.append(at)
+                    if brain == "New_BigZomby":
+                        self.boss = at
             elif o["name"] in ("Cuore", "Heart"):
                 hearts.append(at)
             elif o["name"] == "Player":
@@ -270,7 +309,7 @@ def main():
                     raise SystemExit(f"no {step[1]} within {step[2]} frames (frame {run.frame})")
                 print(f"frame {run.frame}: {step[1]} is there")
             elif kind == "fight":
-                run.fight(step[1], step[2], step[3], floor)
+                run.fight(step[1], step[2], step[3], floor, *step[4:])
             elif kind == "close_stands":
                 for x, y in run.roots(run.frame, "WeaponShopStand"):
                     # Stand on the offer's case, open it, and close it with its corner button.
