@@ -70,6 +70,13 @@ def kiosks(L, cells):
     L.obj("shops/PowerUpTerminal", pc, pr + 1.4, "PowerUpShop")
 
 
+def chests(L, chest, locker, weapon=False):
+    """A chest on open floor and a locker on the row under a north wall's face (docs/pickups.md),
+    both away from where the player holds his ground: standing at one holds his fire."""
+    L.obj("pickups/Chest", *chest, "Chest", {"Baule.BauleConArma": True} if weapon else None)
+    L.obj("pickups/Locker", *locker, "Locker")
+
+
 def arena(n, L, start, title, spawns, enemies, shop, boss_point, waves_props, reset=None):
     player = L.systems(start, 0, "", title, ((0, 0, 0), (0, 0, 0)))
     gm = next(o for o in L.objects if o["type"] == "GameManager")
@@ -114,6 +121,7 @@ def arena1():
         L.put(kind, c, r)
     spawns = [(4, 4), (31, 4), (3, 13), (32, 13), (10, 3), (25, 3)]
     kiosks(L, [(15, 16), (20, 16)])  # under the block's south face
+    chests(L, (8, 8), (28, 3))
     # The giant lands at the west end of the south band and the player is put at its east end:
     # a straight open way between them, clear of the block that a body its size would catch on.
     arena(1, L, (18, 21), "Arena 1", spawns, ["Arena/Zombie1L", "Arena/Zombie2L", "Arena/Zombie3L"],
@@ -136,6 +144,7 @@ def arena2():
         L.put(kind, c, r)
     spawns = [(3, 12), (36, 15), (18, 3), (21, 3), (3, 15), (36, 12)]
     kiosks(L, [(10, 10), (29, 10)])  # under the east and west arms' north faces
+    chests(L, (17, 7), (6, 11))
     arena(2, L, (20, 22), "Arena 2", spawns, ["Arena/Zombie1L", "Arena/Zombie3L", "Arena/Zombie2L"], (23, 19),
           (20, 13), {"ArenaScript.temporespaw": 12.0})
     return L
@@ -158,6 +167,7 @@ def arena3():
         L.put(kind, c, r)
     spawns = [(37, 4), (37, 18), (30, 4), (30, 18), (38, 11), (26, 11)]
     kiosks(L, [(11, 2), (14, 2)])  # under the west hall's north face
+    chests(L, (14, 18), (7, 3), weapon=True)
     arena(3, L, (6, 11), "Arena 3", spawns,
           ["Arena/Zombie1L", "Arena/Zombie2L", "Arena/Zombie3L", "Arena/Zombie1L"], (11, 14), (31, 11),
           {"ArenaScript.temporespaw": 10.0})

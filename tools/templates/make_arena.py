@@ -110,8 +110,9 @@ def waves():
                 "templates, the stand's point and the finale's points, and sizes the blast."),
         "name": "ArenaWaves",
         "components": {
-            "AudioSource": {"clip": "sound:music_arena", "bus": MUSIC_BUS, "loop": True,
-                            "volume": 0, "playOnAwake": False, "spatial": False},
+            # The track comes from SoundTrack at each preparation and fades in with the wave.
+            "AudioSource": {"bus": MUSIC_BUS, "loop": True, "volume": 0, "playOnAwake": False,
+                            "spatial": False},
             "ArenaScript": {
                 "Shoop": "template:Arena/ShopStand",
                 "Conteggio": c + "Count",
