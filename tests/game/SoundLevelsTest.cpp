@@ -152,6 +152,10 @@ class SoundLevels : public ::testing::Test {
       ASSERT_TRUE(engine_->scenes().LoadScene(entry.path().stem().string()));
       Run(*engine_->ActiveScene(), 240);
     }
+    // The templates' operations draw their clips and volumes from the run's generator: from the
+    // same seed, whatever the scenes above drew, so a scene added to the game changes nothing
+    // they play.
+    engine_->rng().Seed(1);
     for (const std::string& name : TemplateNames()) {
       std::vector<std::pair<size_t, std::string>> calls;
       {
