@@ -123,6 +123,11 @@ class SoundLevels : public ::testing::Test {
     scene.Instantiate(name);
     Run(scene, 30);
     for (int i = 0; i < 3 && target; ++i) {
+      // Each call draws from a seed of its own, so what an operation draws (a clip among three,
+      // a random volume) does not depend on what ran before it, another scene or template, nor
+      // on the build: seeds 1, 2 and 3 first draw 0, 2 and 1 of three, so each of three clips
+      // is heard.
+      engine_->rng().Seed(static_cast<uint64_t>(i) + 1);
       target->CallOp(op, OpArg{});
       Run(scene, 10);
     }
@@ -152,10 +157,6 @@ class SoundLevels : public ::testing::Test {
       ASSERT_TRUE(engine_->scenes().LoadScene(entry.path().stem().string()));
       Run(*engine_->ActiveScene(), 240);
     }
-    // The templates' operations draw their clips and volumes from the run's generator: from the
-    // same seed, whatever the scenes above drew, so a scene added to the game changes nothing
-    // they play.
-    engine_->rng().Seed(1);
     for (const std::string& name : TemplateNames()) {
       std::vector<std::pair<size_t, std::string>> calls;
       {
