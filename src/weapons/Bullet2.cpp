@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/time/Time.hpp"
 #include "game/names/Tags.hpp"
+#include "weapons/ShotFlight.hpp"
 
 namespace hb {
 
@@ -56,10 +57,7 @@ void Bullet2::Start() {
 void Bullet2::Update() {
   // A stopped shot stands still (its speed is zero) while it plays its impact.
   if (!stopped_) {
-    if (Rigidbody2D* rb = body.Get())
-      rb->SetVelocity(transform().Right() * Speed);
-    else
-      transform().Translate(transform().Right() * (Speed * Time::deltaTime()));
+    ShotFlight::Fly(transform(), body.Get(), Speed);
   }
   timePassedSinceBorn += Time::deltaTime();
   if (timePassedSinceBorn >= bulletLifeTime) {
@@ -86,13 +84,7 @@ void Bullet2::Stop() {
   if (stopped_) return;
   stopped_ = true;
   Speed = 0;
-  if (Collider2D* c = colid.Get()) c->SetEnabled(false);
-  if (Rigidbody2D* rb = body.Get()) {
-    rb->SetVelocity({});
-    rb->SetConstraints(kFreezeAll);
-    // A stopped shot only plays its impact: its body leaves the physics world meanwhile.
-    rb->SetEnabled(false);
-  }
+  ShotFlight::Halt(colid.Get(), body.Get());
   // Without an impact animation to end it, the projectile goes at once.
   if (!anim) Destroy();
 }

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/time/Time.hpp"
 #include "game/names/Tags.hpp"
+#include "weapons/ShotFlight.hpp"
 
 namespace hb {
 
@@ -36,10 +37,7 @@ void BulletDrone::Start() {
 
 void BulletDrone::Update() {
   if (!stopped_) {
-    if (Rigidbody2D* rb = body.Get())
-      rb->SetVelocity(transform().Right() * Speed);
-    else
-      transform().Translate(transform().Right() * (Speed * Time::deltaTime()));
+    ShotFlight::Fly(transform(), body.Get(), Speed);
   }
   timePassedSinceBorn += Time::deltaTime();
   if (timePassedSinceBorn >= bulletLifeTime) {
@@ -66,13 +64,7 @@ void BulletDrone::Stop() {
   if (stopped_) return;
   stopped_ = true;
   Speed = 0;
-  if (Collider2D* c = colid.Get()) c->SetEnabled(false);
-  if (Rigidbody2D* rb = body.Get()) {
-    rb->SetVelocity({});
-    rb->SetConstraints(kFreezeAll);
-    // A stopped shot only plays its impact: its body leaves the physics world meanwhile.
-    rb->SetEnabled(false);
-  }
+  ShotFlight::Halt(colid.Get(), body.Get());
   // Without an impact animation to end it, the projectile goes at once.
   if (!anim) Component::Destroy(&gameObject());
 }
